@@ -70,6 +70,12 @@ std::string Encode(char32_t letter)
     return text;
 }
 
+bool IsLetter(char32_t letter)
+{
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(letter));
+    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+}
+
 int LetterCount(std::string_view text)
 {
     int count = 0;

@@ -17,6 +17,9 @@ std::string Encode(std::u32string_view letters);
 /// One letter as UTF-8.
 std::string Encode(char32_t letter);
 
+/// Whether `letter` is a letter of some script, as against a digit, a sign, a space or a control character.
+bool IsLetter(char32_t letter);
+
 /// The length of `text` in letters.
 int LetterCount(std::string_view text);
 
