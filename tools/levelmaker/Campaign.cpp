@@ -3,6 +3,7 @@
 #include "rules/Letters.h"
 
 #include <algorithm>
+#include <span>
 
 namespace LevelMaker
 {
@@ -10,6 +11,7 @@ namespace
 {
 
 constexpr int MIN_WORD_LENGTH = 3;
+constexpr int LAST_INTRODUCTORY_LEVEL = 3;
 constexpr int LEVELS_BEFORE_A_THEME_RETURNS = 25;
 constexpr int TRIES_PER_SECRET_WORD_COUNT = 150;
 
@@ -81,8 +83,10 @@ std::vector<Campaign::Theme*> Campaign::ThemesByTurn()
 
 std::vector<std::u32string> Campaign::WordsByTurn(const Theme& theme, const LevelPlan& plan)
 {
+    // A category tends to open with its plainest words, and the first levels keep to those.
+    const size_t offered = _level <= LAST_INTRODUCTORY_LEVEL ? theme.words.size() / 2 : theme.words.size();
     std::vector<std::pair<int, const std::u32string*>> turns;
-    for (const std::u32string& word : theme.words)
+    for (const std::u32string& word : std::span(theme.words).first(offered))
     {
         if (std::ssize(word) <= plan.board.Size().LongestSide())
             turns.emplace_back(_wordUses[word] + _random.Range(0, TURN_CHANCE), &word);
