@@ -23,3 +23,8 @@ find_program(LETTERGRID_MOLD mold)
 if(LETTERGRID_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+find_program(LETTERGRID_CCACHE ccache)
+if(LETTERGRID_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${LETTERGRID_CCACHE})
+endif()
