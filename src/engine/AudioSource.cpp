@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-AudioSource::AudioSource() : _channel(Services().audio.OpenChannel())
-{
-}
+AudioSource::AudioSource() : _channel(Services().audio.OpenChannel()) {}
 
 void AudioSource::Play()
 {

@@ -25,7 +25,7 @@ public:
 
     /// Drops the latest subscription of this method of this owner, if there is one.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Remove(Owner* owner, Method method)
     {
         const auto found = std::find_if(_handlers.rbegin(), _handlers.rend(), [&](const Entry& entry) {

@@ -38,10 +38,7 @@ public:
     Ref(T& target) : _target(&target), _life(target.GetLifeline()) {}
     Ref(T* target) : _target(target), _life(target ? target->GetLifeline() : Lifeline{}) {}
     template <class Derived>
-        requires std::convertible_to<Derived*, T*>
-    Ref(const Ref<Derived>& other) : Ref(static_cast<T*>(other.Get()))
-    {
-    }
+    requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -35,18 +35,14 @@ void Wait::await_suspend(Routine::Handle routine) const
     task.waitFrame = Time::Frame();
 }
 
-Seconds::Seconds(float seconds) : _end(Time::Now() + seconds - Time::TOLERANCE)
-{
-}
+Seconds::Seconds(float seconds) : _end(Time::Now() + seconds - Time::TOLERANCE) {}
 
 bool Seconds::IsOver() const
 {
     return Time::Now() >= _end;
 }
 
-RealSeconds::RealSeconds(float seconds) : _end(Time::Real() + seconds - Time::TOLERANCE)
-{
-}
+RealSeconds::RealSeconds(float seconds) : _end(Time::Real() + seconds - Time::TOLERANCE) {}
 
 bool RealSeconds::IsOver() const
 {

@@ -94,9 +94,7 @@ void Tween::Kill() const
     });
 }
 
-Sequence::Sequence(const Tracked& owner) : Tween(Launch(owner, {}, 0))
-{
-}
+Sequence::Sequence(const Tracked& owner) : Tween(Launch(owner, {}, 0)) {}
 
 Sequence& Sequence::Append(const Tween& step)
 {

@@ -108,7 +108,8 @@ void World::RunStep(Components& components, bool Component::*wanted, void (Compo
     for (const Ref<Component>& reference : components)
         if (Component* component = reference.Get(); component && component->_running)
             Guard(*component, name, [&] { (component->*step)(); });
-    std::erase_if(components, [wanted](const Ref<Component>& component) { return !component || !(*component.*wanted); });
+    std::erase_if(components,
+                  [wanted](const Ref<Component>& component) { return !component || !(*component.*wanted); });
 }
 
 void World::DoomScene(bool persistentToo)

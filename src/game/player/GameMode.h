@@ -1,0 +1,7 @@
+#pragma once
+
+enum class GameMode
+{
+    Normal = 0,
+    Daily = 1,
+};

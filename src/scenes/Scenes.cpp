@@ -1,0 +1,6 @@
+#include "scenes/Scenes.h"
+
+std::vector<Scene> Scenes::All()
+{
+    return {{"Splash", BuildSplash}, {"Loader", BuildLoader}, {"Menu", BuildMenu}, {"Game", BuildGame}};
+}

@@ -1,0 +1,5 @@
+#include "scenes/Scenes.h"
+
+void Scenes::BuildGame(GameObject& /*root*/)
+{
+}
