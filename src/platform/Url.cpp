@@ -25,4 +25,21 @@ bool IsOpenableUrl(std::string_view url)
 {
     return IsWebUrl(url) || HasScheme(url, "market://");
 }
+
+std::string PercentEncode(std::string_view text)
+{
+    constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+
+    std::string encoded;
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (Unreserved.find(c) != std::string_view::npos)
+            encoded += c;
+        else
+            encoded += {'%', Digits[byte >> 4], Digits[byte & 0xF]};
+    }
+    return encoded;
+}
 } // namespace Platform
