@@ -1,0 +1,188 @@
+#include "Sandbox.h"
+
+#include "desktop/services/Database.h"
+#include "desktop/services/SqliteSettings.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Desktop
+{
+namespace
+{
+/// While it lives, every write past the first `bytes` of a file fails.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+class SaveFile : public Sandbox
+{
+protected:
+    static void SaveCoins(Platform::Settings&& settings, int coins)
+    {
+        settings.SetInt("coins", coins);
+        settings.Save();
+    }
+
+    int CoinsAtNextLaunch() const { return SqliteSettings(file).GetInt("coins", -1); }
+
+    [[noreturn]] void SaveForever(int reportTo) const
+    {
+        SqliteSettings settings(file);
+        for (int count = settings.GetInt("first") + 1;; ++count)
+        {
+            settings.SetInt("first", count);
+            settings.SetString("middle", std::string(9000, 'x') + std::to_string(count));
+            settings.SetInt("last", count);
+            settings.Save();
+            if (write(reportTo, &count, sizeof count) < 0)
+                _exit(1);
+        }
+    }
+
+    /// The count of the last save that was reported complete, or `saved` if there was none.
+    int KillWhileSaving(std::chrono::microseconds after, bool waitForFirstSave, int saved) const
+    {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0)
+            SaveForever(ends[1]);
+        close(ends[1]);
+
+        const auto readReport = [&] { return read(ends[0], &saved, sizeof saved) > 0; };
+        EXPECT_TRUE(child > 0 && (!waitForFirstSave || readReport()));
+        std::this_thread::sleep_for(after);
+        if (child > 0)
+            kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (readReport())
+            continue;
+        close(ends[0]);
+        return saved;
+    }
+
+    std::filesystem::path file = folder / "player.db";
+};
+
+TEST_F(SaveFile, KeepsWhatWasSavedWithItsType)
+{
+    const std::string text("12\0\xFF", 4);
+    {
+        SqliteSettings settings(file);
+        settings.SetInt("int", -7);
+        settings.SetFloat("float", 2);
+        settings.SetString("text", text);
+        settings.SetInt("deleted", 1);
+        settings.Save();
+        settings.DeleteKey("deleted");
+        settings.Save();
+        settings.SetInt("unsaved", 1);
+    }
+    Database::OpenToWrite(file).Execute("INSERT INTO settings VALUES('blob', x'00'), ('null', NULL)");
+
+    const SqliteSettings settings(file);
+    EXPECT_EQ(settings.GetInt("int"), -7);
+    EXPECT_EQ(settings.GetFloat("float"), 2);
+    EXPECT_EQ(settings.GetString("text"), text);
+    for (const char* key : {"deleted", "unsaved", "blob", "null"})
+        EXPECT_FALSE(settings.HasKey(key)) << key;
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(SaveFile, AKillLeavesTheLastCompletedSaveWhole)
+{
+    int saved = 0;
+    for (int round = 0; round < 12; ++round)
+    {
+        // Every other kill falls into the launch.
+        saved = KillWhileSaving(std::chrono::microseconds(400 * round), round % 2 == 0, saved);
+
+        const SqliteSettings settings(file);
+        const int found = settings.GetInt("first");
+        EXPECT_THAT(found, testing::AnyOf(saved, saved + 1));
+        EXPECT_EQ(settings.GetInt("last"), found);
+        EXPECT_TRUE(settings.GetString("middle").ends_with('x' + std::to_string(found)));
+        saved = found;
+    }
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(SaveFile, ADamagedFileIsSetAsideForTheCopyOfTheLastGoodLaunch)
+{
+    SaveCoins(SqliteSettings(file), 10);
+    const std::string sound = Read(file);
+    const std::string damages[] = {"not a database", "", sound.substr(0, 5000),
+                                   sound.substr(0, sound.size() - 4096) + std::string(4096, '\xFF')};
+    int number = 0;
+    for (const std::string& damage : damages)
+    {
+        SaveCoins(SqliteSettings(file), 20);
+        Write(file, damage);
+        EXPECT_EQ(CoinsAtNextLaunch(), 10);
+
+        const auto aside = folder / fmt::format("player.db.damaged-{}", ++number);
+        EXPECT_TRUE(exists(aside) && Read(aside) == damage) << aside;
+        EXPECT_EQ(CountLogged("set aside"), number);
+    }
+}
+
+TEST_F(SaveFile, StartsAfreshWhenTheCopyIsDamagedToo)
+{
+    Write(file, "rubbish");
+    Write(folder / "player.db.backup", "more rubbish");
+    EXPECT_EQ(CoinsAtNextLaunch(), -1);
+    EXPECT_EQ(Read(folder / "player.db.damaged-1"), "rubbish");
+    EXPECT_EQ(Read(folder / "player.db.backup.damaged-1"), "more rubbish");
+
+    SaveCoins(SqliteSettings(file), 5);
+    EXPECT_EQ(CoinsAtNextLaunch(), 5);
+}
+
+TEST_F(SaveFile, AFullDiskIsLoggedOnceAndTheNextSaveCatchesUp)
+{
+    {
+        SqliteSettings settings(file);
+        {
+            const FullDisk full(0);
+            for (int coins = 1; coins <= 3; ++coins)
+            {
+                settings.SetInt("coins", coins);
+                settings.Save();
+            }
+        }
+        EXPECT_EQ(settings.GetInt("coins"), 3);
+        EXPECT_EQ(log.size(), 1u);
+        settings.Save();
+    }
+    EXPECT_EQ(CoinsAtNextLaunch(), 3);
+}
+
+TEST_F(SaveFile, IsReadOnAFullDiskEvenAfterAKill)
+{
+    const int saved = KillWhileSaving({}, true, 0);
+    for (const rlim_t bytes : {0, 4096, 40000})
+    {
+        const FullDisk full(bytes);
+        EXPECT_GE(SqliteSettings(file).GetInt("last"), saved);
+    }
+    EXPECT_GE(SqliteSettings(file).GetInt("last"), saved);
+    EXPECT_EQ(CountLogged("sound"), 0);
+}
+} // namespace
+} // namespace Desktop

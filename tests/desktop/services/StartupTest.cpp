@@ -1,0 +1,130 @@
+#include "Sandbox.h"
+
+#include "platform/Attribution.h"
+#include "platform/Review.h"
+
+namespace Desktop
+{
+namespace
+{
+using testing::HasSubstr;
+using Startup = Sandbox;
+using Services = Sandbox;
+
+auto RefusesWith(const std::string& part)
+{
+    return testing::ThrowsMessage<StartupError>(testing::AllOf(HasSubstr(part), testing::Not(HasSubstr("\n"))));
+}
+
+TEST_F(Startup, AConfigFileIsLaidOverTheDefaults)
+{
+    Write(
+        folder / "config.json",
+        R"({"remoteConfig": "remote.json", "links": {"twitter": "https://a.example"}, "exporter": {"enabled": true}})");
+    const Config config = LoadConfig(folder / "config.json");
+    EXPECT_EQ(config.remoteConfig, folder / "remote.json");
+    EXPECT_EQ(config.app.links.twitter, "https://a.example");
+    EXPECT_EQ(config.app.links.facebook, Config().app.links.facebook);
+    EXPECT_TRUE(config.app.exporter.enabled);
+}
+
+TEST_F(Startup, ABadConfigFileIsRefusedByName)
+{
+    const auto load = [&] { LoadConfig(folder / "config.json"); };
+    EXPECT_THAT(load, RefusesWith("config.json"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "not valid JSON"},
+        {"{\n\n oops", "line 3"},
+        {"[]", "not a JSON object"},
+        {R"({"col\nour": 1})", R"(unknown key "col\nour")"},
+        {R"({"links": {"blog": ""}})", "links.blog"},
+        {R"({"links": 1})", "\"links\" must be an object"},
+        {R"({"links": {"tiktok": "file:///x"}})", "links.tiktok"},
+        {R"({"exporter": {"enabled": "yes"}})", "exporter.enabled"},
+        {R"({"remoteConfig": "ftp://x"})", "remoteConfig"},
+        {R"({"firestore": {"apiKey": "k"}})", "firestore.documentsUrl"},
+    };
+    for (const auto& [text, named] : cases)
+    {
+        Write(folder / "config.json", text);
+        EXPECT_THAT(load, RefusesWith(named)) << text;
+    }
+}
+
+TEST_F(Startup, AnUnusableFolderIsRefusedInOneLine)
+{
+    const auto launchWithAssets = [&](std::filesystem::path assets) {
+        return [&, assets] { DesktopServices({.dataFolder = folder / "data", .assetFolder = assets, .clock = clock}); };
+    };
+    EXPECT_THAT(launchWithAssets(folder / "nowhere"), RefusesWith("asset folder"));
+    EXPECT_THAT(launchWithAssets(folder), RefusesWith("Manrope"));
+
+    Write(folder / "file", "");
+    EXPECT_THAT([&] { Launch({}, "file"); }, RefusesWith("data folder"));
+    {
+        const auto first = Launch();
+        EXPECT_THAT([&] { Launch(); }, RefusesWith("in use"));
+    }
+    EXPECT_NO_THROW(Launch());
+}
+
+TEST_F(Services, EventsAreJsonLinesWhateverTheirBytes)
+{
+    const auto services = Launch();
+    services.Get().analytics.LogEvent("won", {{"text", "a\xFF\n"}, {"time", 1.5}, {"level", std::int64_t{3}}});
+    services.Get().attribution.SendEvent("tap", {{"x", "first"}, {"x", "second"}});
+    services.Get().engagement.Initialize();
+    EXPECT_EQ(Read(folder / "data/events.jsonl"),
+              R"({"to":"analytics","name":"won","params":{"text":"a�\n","time":1.5,"level":3}}
+{"to":"attribution","name":"tap","params":{"x":"second"}}
+{"to":"engagement","name":"initialize","params":{}}
+)");
+}
+
+TEST_F(Services, AnUnwritableEventFileIsLoggedOnce)
+{
+    const auto services = Launch();
+    create_directories(folder / "data/events.jsonl");
+    for (int i = 0; i < 3; ++i)
+        services.Get().analytics.LogEvent("lost", {});
+    EXPECT_EQ(std::ranges::count(Read(folder / "data/lettergrid.log"), '\n'), 1);
+}
+
+TEST_F(Services, AContinuationMayThrowOrAskAgain)
+{
+    auto services = Launch();
+    Platform::Review& review = services.Get().review;
+    int answers = 0;
+    review.RequestReviewFlow([](auto) { throw std::runtime_error("oops"); });
+    review.RequestReviewFlow([&](auto) { review.RequestReviewFlow([&](auto) { ++answers; }); });
+    services.Poll();
+    EXPECT_EQ(answers, 0);
+    services.Poll();
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(Services, OnlyWebAndStoreAddressesAreOpened)
+{
+    DesktopDevice device({}, true, clock);
+    device.OpenUrl("market://details?id=x");
+    device.OpenUrl("file:///etc/passwd");
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("Would open market://"), HasSubstr("Refused")));
+}
+
+TEST(Locale, GivesLanguageCountryAndDateForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US.UTF-8", "en US 3/7/2026"}, {"en_GB", "en GB 07/03/2026"}, {"de_AT@euro", "de AT 07.03.2026"},
+        {"pt-br", "pt BR 07/03/2026"},     {"ru", "ru - 07.03.2026"},     {"fr_CA", "fr CA 2026-03-07"},
+        {"es_419", "es - 07/03/2026"},     {"C.UTF-8", "en - 3/7/2026"},  {"", "en - 3/7/2026"},
+    };
+    for (const auto& [name, expected] : cases)
+    {
+        const Locale locale = Locale::Parse(name);
+        EXPECT_EQ(fmt::format("{} {} {}", locale.language, locale.country.value_or("-"), locale.FormatDate(2026, 3, 7)),
+                  expected);
+    }
+}
+} // namespace
+} // namespace Desktop
