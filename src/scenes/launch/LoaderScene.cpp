@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
+#include "scenes/launch/Managers.h"
 
-void Scenes::BuildLoader(GameObject& /*root*/)
+void Scenes::BuildLoader(GameObject& root)
 {
+    AddManagers(root);
 }

@@ -1,0 +1,60 @@
+#include "scenes/launch/Managers.h"
+
+#include "game/analytics/FirebaseEvents.h"
+#include "packages/events/EventManager.h"
+#include "packages/events/FirebaseManager.h"
+#include "packages/events/HealthEventSenders.h"
+#include "packages/events/SingularManager.h"
+#include "packages/foundation/NetworkManager.h"
+#include "packages/foundation/PersistentObject.h"
+#include "packages/foundation/UniqueNamedObject.h"
+#include "packages/localization/Localization.h"
+
+using namespace Fennrook;
+
+namespace
+{
+Template<UniqueNamedObject> Manager(std::string name, void (*build)(GameObject&))
+{
+    return {std::move(name), [build](GameObject& object) -> UniqueNamedObject& {
+                object.Add<PersistentObject>();
+                build(object);
+                return object.Add<UniqueNamedObject>();
+            }};
+}
+
+void BuildLocalization(GameObject& object)
+{
+    using enum SystemLanguage;
+    object.Add<Localization>()._languages = {English, Spanish, Portuguese, Italian,
+                                             French,  Russian, Indonesian, German};
+}
+
+void BuildAnalytics(GameObject& object)
+{
+    object.Add<FirebaseManager>();
+    object.Add<SingularManager>();
+    object.Add<EventManager>();
+    object.Add<FirebaseEvents>();
+}
+
+void BuildHealthWatch(GameObject& object)
+{
+    object.Add<OnLowMemoryEventSender>();
+
+    auto& network = object.Add<NetworkManager>();
+    network.checkSecondsFrequency = 5;
+    network.OnNetworkDisconnected.Add(&object.Add<NetworkDisconnectionEventSender>(),
+                                      &NetworkDisconnectionEventSender::OnConnectionLost);
+}
+} // namespace
+
+void Scenes::AddManagers(GameObject& root)
+{
+    // Each has woken before the next is built, so that one can use the Instance of those above it.
+    root.AddChild("Instancer").Add<UniqueNamedObjectInstancer>().templates = {
+        Manager("Localization", BuildLocalization),
+        Manager("Analytics", BuildAnalytics),
+        Manager("HealthWatch", BuildHealthWatch),
+    };
+}
