@@ -1,5 +1,6 @@
 #include "desktop/services/CurlHttp.h"
 
+#include "desktop/services/Files.h"
 #include "desktop/services/Handle.h"
 #include "platform/Url.h"
 
@@ -43,6 +44,7 @@ public:
     bool Start(CURLM* multi)
     {
         _multi = multi;
+        PreferCertificateFolder();
         return Configure() && (_request.body.empty() || AttachBody()) &&
                curl_multi_add_handle(multi, _easy.get()) == CURLM_OK;
     }
@@ -76,6 +78,14 @@ private:
                Set(CURLOPT_WRITEFUNCTION, &Receive) && Set(CURLOPT_WRITEDATA, this) &&
                // Or a time-out during a name look-up would hold the frame until the resolver gives up.
                Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    // Parsing the bundle of all authorities takes two frames; the system's folder of them is read one at a time.
+    void PreferCertificateFolder()
+    {
+        const char* folder = nullptr;
+        if (curl_easy_getinfo(_easy.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder && Exists(folder))
+            Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
 
     bool AttachBody()
