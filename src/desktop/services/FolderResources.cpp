@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -31,8 +32,26 @@ void Premultiply(std::vector<std::uint8_t>& pixels)
     }
 }
 
+Platform::Bitmap FromRgb(const SDL_Surface& surface)
+{
+    Platform::Bitmap bitmap{surface.w, surface.h,
+                            std::vector<std::uint8_t>(std::size_t{4} * surface.w * surface.h, 255)};
+    std::uint8_t* pixel = bitmap.pixels.data();
+    for (int y = 0; y < bitmap.height; ++y)
+    {
+        const auto* rgb = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < bitmap.width; ++x, rgb += 3, pixel += 4)
+            std::memcpy(pixel, rgb, 3);
+    }
+    return bitmap;
+}
+
 std::optional<Platform::Bitmap> ToBitmap(Surface surface)
 {
+    // The backgrounds come this way, and are large enough for the general way's extra passes to show.
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get()))
+        return FromRgb(*surface);
+
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)

@@ -52,6 +52,9 @@ TEST_F(Assets, AnOutsidePictureIsMeasuredBeforeItIsDecoded)
         for (const std::size_t length : {0, 3, 20, 24, 60})
             EXPECT_FALSE(resources.DecodeImage(bytes.substr(0, length), 40)) << name << length;
     }
+    const auto opaque = resources.DecodeImage(Read(folder / "picture.jpg"), 40).value().pixels;
+    EXPECT_THAT(std::vector(opaque.end() - 4, opaque.end()),
+                testing::ElementsAre(testing::Gt(250), testing::_, testing::Lt(5), 255));
     EXPECT_FALSE(resources.DecodeImage(R"(<svg width="1" height="1"></svg>)", 40));
 }
 
