@@ -12,7 +12,8 @@ class FlyingCoins : public Singleton<FlyingCoins>
 {
 public:
     void Owe(int coins);
-    /// Sends that many particles from the emitter to the counter. The emitter needs no attractor or listener of its own.
+    /// Sends that many particles from the emitter to the counter. The emitter needs no attractor or listener of its
+    /// own.
     void Launch(ParticleEmitter& emitter, int coins);
     /// Credits all that is owed now, in one write. Coins that are still in the air then pay nothing.
     void Settle();
