@@ -1,0 +1,146 @@
+#include "engine/Tweens.h"
+#include "support/TestApp.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/LineRenderer.h"
+#include "ui/Stage.h"
+#include "ui/paint/Bitmaps.h"
+
+#include <glm/common.hpp>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Painting : testing::Test
+{
+    static GameObject& AddObject(Vec2 size = {200, 100})
+    {
+        return SceneRoot().AddChild("Object").Place(Anchor::Centre, {0, 0}, size);
+    }
+
+    bool Repaints()
+    {
+        app.Step();
+        return app.GetStage().Paint();
+    }
+
+    const DrawList& List() const { return app.GetStage().GetDrawList(); }
+
+    Rect PaintedBounds()
+    {
+        Repaints();
+        Rect bounds{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const auto& vertex : List().vertices)
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        return {glm::round(bounds.min), glm::round(bounds.max)};
+    }
+
+    TestApp app;
+};
+} // namespace
+
+TEST_F(Painting, AStillScreenIsNotDrawnAgainWhateverMovesUnseen)
+{
+    Label& label = AddObject().Add<Label>("still");
+    GameObject& hidden = AddObject();
+    hidden.Add<Label>("<wiggle>hidden</wiggle>");
+    CanvasGroup& group = hidden.Add<CanvasGroup>();
+    group.SetAlpha(0);
+    TweenRotate(hidden, 360, 1).SetLoops(Tween::ENDLESS);
+
+    EXPECT_TRUE(Repaints());
+    EXPECT_FALSE(Repaints());
+    label.SetText("other");
+    EXPECT_TRUE(Repaints());
+    app.device.screen.height = 2400;
+    EXPECT_TRUE(Repaints());
+    EXPECT_FALSE(Repaints());
+
+    KillTweens(hidden);
+    group.SetAlpha(1);
+    EXPECT_TRUE(Repaints());
+    EXPECT_TRUE(Repaints());
+}
+
+TEST_F(Painting, TextAtRestLiesPixelOnPixelAtAnyScale)
+{
+    app.device.screen = {.width = 487, .height = 865};
+    GameObject& object = AddObject({400, 100});
+    object.Add<Label>("crisp", TextStyle{.size = 50});
+    TweenScale(object, 0.83f, 0.1f);
+    for (int frame = 0; frame < 10; ++frame)
+        Repaints();
+
+    ASSERT_EQ(List().vertices.size(), 20u);
+    const auto& topLeft = List().vertices[0];
+    const auto& bottomRight = List().vertices[3];
+    EXPECT_EQ(topLeft.position, glm::round(topLeft.position));
+    EXPECT_EQ(bottomRight.position - topLeft.position, (bottomRight.uv - topLeft.uv) * float{Atlas::PAGE_SIDE});
+}
+
+TEST_F(Painting, ImagesKeepTheirProportionsOrBordersAndLinesReachPastTheirEnds)
+{
+    Image& image = AddObject().Add<Image>("Art/Items/coin");
+    EXPECT_EQ(PaintedBounds(), (Rect{{490, 910}, {590, 1010}}));
+    image.SetFill(0.25f);
+    EXPECT_EQ(PaintedBounds(), (Rect{{490, 910}, {515, 1010}}));
+    image.SetFillMethod(Image::FillMethod::Radial);
+    EXPECT_EQ(PaintedBounds(), (Rect{{540, 910}, {590, 960}}));
+    image.SetFill(1);
+    image.SetNineSlice(16, 30);
+    EXPECT_EQ(PaintedBounds(), (Rect{{440, 910}, {640, 1010}}));
+    EXPECT_EQ(List().vertices[5].position, Vec2(470, 940));
+
+    image.SetEnabled(false);
+    LineRenderer& line = AddObject().Add<LineRenderer>();
+    line.SetEnd({0, 100});
+    line.SetWidth(40);
+    EXPECT_EQ(PaintedBounds(), (Rect{{520, 840}, {560, 980}}.Expanded(1)));
+}
+
+TEST_F(Painting, AMissingImageIsLoggedOnceAndStillSeen)
+{
+    GameObject& object = AddObject();
+    object.Add<Image>("Art/Nothing");
+    Repaints();
+    object.SetSize({20, 20});
+    Repaints();
+
+    EXPECT_FALSE(List().indices.empty());
+    EXPECT_EQ(app.Logged("'Art/Nothing' is missing"), 1);
+}
+
+TEST_F(Painting, SmallThingsShareOneDrawCallEvenAfterTheAtlasHasFilledUp)
+{
+    AddObject().Add<Image>(Box{.radius = 20});
+    AddObject().Add<Image>("Art/Items/coin");
+    Label& label = AddObject({9000, 900}).Add<Label>("abcdefghijklmnopqrstuvwxyz");
+    for (float size = 300; size < 330; ++size)
+    {
+        label.SetFontSize(size);
+        Repaints();
+        ASSERT_EQ(List().batches.size(), 1u);
+        ASSERT_TRUE(app.textures.live.contains(List().batches[0].texture));
+    }
+    EXPECT_GT(app.textures.lastId, 1);
+    EXPECT_EQ(app.textures.live.size(), 1u);
+}
+
+TEST_F(Painting, OnlyTheLargePictureOnScreenIsHeld)
+{
+    app.resources.imageSide = 700;
+    Image& background = AddObject({1080, 1920}).Add<Image>("Art/Backgrounds/meadow");
+    Repaints();
+    background.SetSprite("Art/Backgrounds/coast");
+
+    EXPECT_TRUE(Repaints());
+    EXPECT_EQ(app.textures.live, std::set{List().batches[0].texture});
+}
+
+TEST(Bitmaps, ShrinkingAveragesSoThatAThinLineSurvives)
+{
+    Platform::Bitmap source{3, 1, std::vector<std::uint8_t>(12)};
+    std::fill_n(source.pixels.begin() + 4, 4, 255);
+    EXPECT_EQ(Bitmaps::Shrunk(source, 2, 1).pixels, std::vector<std::uint8_t>(8, 85));
+}

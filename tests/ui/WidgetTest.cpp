@@ -1,0 +1,110 @@
+#include "engine/Tweens.h"
+#include "support/TestApp.h"
+#include "ui/Animator.h"
+#include "ui/Layout.h"
+#include "ui/ParticleEmitter.h"
+
+#include <gtest/gtest.h>
+
+TEST(Layout, AnchorsStretchWithTheScreenWhichGainsRoomButNeverLosesAny)
+{
+    TestApp app;
+    GameObject& bar = SceneRoot().AddChild("Bar").Place(Anchor::TopEdge, {0, -10}, {-80, 100});
+    bar.SetPivot({0.5f, 1});
+
+    app.device.screen = {.width = 540, .height = 1200};
+    app.Step();
+    EXPECT_EQ(bar.WorldRect(), (Rect{{-500, 1090}, {500, 1190}}));
+
+    app.device.screen = {.width = 1920, .height = 960};
+    app.Step();
+    EXPECT_EQ(bar.WorldRect(), (Rect{{-1880, 850}, {1880, 950}}));
+}
+
+TEST(Layout, RowsColumnsAndGridsCentreTheirActiveChildren)
+{
+    TestApp app;
+    const auto arranged = [&](auto addLayout) {
+        GameObject& parent = SceneRoot().AddChild("Parent");
+        addLayout(parent);
+        for (const float side : {100.0f, 999.0f, 50.0f, 100.0f})
+            parent.AddChild("Child").SetSize({side, side});
+        app.Step();
+        parent.Children()[1]->SetActive(false);
+        app.Step();
+        return std::vector{parent.Children()[0]->GetPosition(), parent.Children()[2]->GetPosition(),
+                           parent.Children()[3]->GetPosition()};
+    };
+    using Points = std::vector<Vec2>;
+
+    EXPECT_EQ(arranged([](GameObject& parent) { parent.Add<RowLayout>(10); }), (Points{{-85, 0}, {0, 0}, {85, 0}}));
+    EXPECT_EQ(arranged([](GameObject& parent) { parent.Add<ColumnLayout>(10); }), (Points{{0, 85}, {0, 0}, {0, -85}}));
+    EXPECT_EQ(arranged([](GameObject& parent) {
+                  parent.Add<GridLayout>(2, Vec2{100, 40}, Vec2{20, 0});
+              }),
+              (Points{{-60, 20}, {60, 20}, {-60, -20}}));
+}
+
+TEST(Animator, PlaysOneClipAtATimeAndABoolOnlyWhenItChanges)
+{
+    TestApp app;
+    Animator& animator = app.Add<Animator>();
+    GameObject& object = animator.Object();
+    const auto scaleTo = [&](float scale, float seconds) {
+        return [&object, scale, seconds] { return TweenScale(object, scale, seconds); };
+    };
+    animator.DefineEntry(scaleTo(9, 5));
+    animator.DefineTrigger("Close", scaleTo(0, 0.5f));
+    animator.DefineBool("open", scaleTo(2, 0.5f), scaleTo(3, 0.5f));
+    app.Run(1);
+    EXPECT_EQ(animator.CurrentLength(), 5);
+
+    animator.SetTrigger("Close");
+    animator.SetTrigger("Unknown");
+    animator.SetBool("open", false);
+    app.Run(1);
+    EXPECT_EQ(object.GetScale(), 0);
+
+    animator.SetBool("open", true);
+    app.Run(1);
+    EXPECT_EQ(object.GetScale(), 2);
+}
+
+TEST(Particles, EachAttractedParticleArrivesExactlyOnceHoweverItsFlightEnds)
+{
+    const std::function<void(GameObject&, GameObject&)> endings[] = {
+        [](GameObject&, GameObject&) {}, [](GameObject& emitter, GameObject&) { emitter.SetActive(false); },
+        [](GameObject& emitter, GameObject&) { emitter.Destroy(); },
+        [](GameObject&, GameObject& attractor) { attractor.Destroy(); }};
+    for (const auto& end : endings)
+    {
+        int arrivals = 0;
+        TestApp app;
+        GameObject& attractor = SceneRoot().AddChild("Attractor");
+        auto& emitter = app.Add<ParticleEmitter>(ParticleStyle{.stagger = 0.1f, .lifetime = {0.5f, 0.5f}});
+        emitter.SetAttractor(attractor);
+        emitter.onArrived.Add(&app, [&] { ++arrivals; });
+        app.Step();
+
+        emitter.Emit(10);
+        app.Run(0.75f);
+        EXPECT_EQ(arrivals, 3);
+        end(emitter.Object(), attractor);
+        app.Run(3);
+        EXPECT_EQ(arrivals, 10);
+    }
+}
+
+TEST(Particles, AFlowRunsFromPlayUntilStop)
+{
+    TestApp app;
+    auto& emitter = app.Add<ParticleEmitter>(ParticleStyle{.burst = 2, .rate = 10, .lifetime = {5, 5}});
+    app.Step();
+    emitter.Play();
+    app.Run(1.05f);
+    emitter.Stop();
+    app.Run(1);
+    EXPECT_EQ(emitter.ParticleCount(), 12);
+    app.Run(5);
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+}
