@@ -24,7 +24,7 @@ public:
         promise_type() = default;
         template <class Self, class... Args>
         requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-        explicit promise_type(Self&& self, Args&&...) : subject(self.GetLifeline()), hasSubject(true) {}
+        explicit promise_type(Self& self, Args&...) : subject(self.GetLifeline()), hasSubject(true) {}
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
