@@ -1,6 +1,8 @@
 #include "scenes/launch/Managers.h"
 
+#include "engine/Application.h"
 #include "game/analytics/FirebaseEvents.h"
+#include "game/player/Persistance.h"
 #include "packages/events/EventManager.h"
 #include "packages/events/FirebaseManager.h"
 #include "packages/events/HealthEventSenders.h"
@@ -9,6 +11,9 @@
 #include "packages/foundation/PersistentObject.h"
 #include "packages/foundation/UniqueNamedObject.h"
 #include "packages/localization/Localization.h"
+#include "packages/rate/RateNativo.h"
+#include "platform/AppConfig.h"
+#include "scenes/common/GamePopups.h"
 
 using namespace Fennrook;
 
@@ -47,6 +52,12 @@ void BuildHealthWatch(GameObject& object)
     network.OnNetworkDisconnected.Add(&object.Add<NetworkDisconnectionEventSender>(),
                                       &NetworkDisconnectionEventSender::OnConnectionLost);
 }
+
+void BuildPopups(GameObject& object)
+{
+    Scenes::BuildPopupStack(object);
+    object.Add<RateNativo>().googlePlayStoreUrl = Services().config.links.storePrefix;
+}
 } // namespace
 
 void Scenes::AddManagers(GameObject& root)
@@ -56,5 +67,7 @@ void Scenes::AddManagers(GameObject& root)
         Manager("Localization", BuildLocalization),
         Manager("Analytics", BuildAnalytics),
         Manager("HealthWatch", BuildHealthWatch),
+        Manager("Persistance", [](GameObject& object) { object.Add<Persistance>(); }),
+        Manager("Popups", BuildPopups),
     };
 }
