@@ -3,10 +3,15 @@
 #include "engine/Application.h"
 #include "game/analytics/FirebaseEvents.h"
 #include "game/player/Persistance.h"
+#include "packages/ads/core/AdsManager.h"
+#include "packages/ads/core/RemoteAdsConfigurationSetter.h"
+#include "packages/ads/core/collapsible/CollapsibleBannerManager.h"
+#include "packages/ads/core/collapsible/RemoteCollapsableBannerConfigurationSetter.h"
 #include "packages/events/EventManager.h"
 #include "packages/events/FirebaseManager.h"
 #include "packages/events/HealthEventSenders.h"
 #include "packages/events/SingularManager.h"
+#include "packages/foundation/InitializableSystemInitializationPassCallbacks.h"
 #include "packages/foundation/NetworkManager.h"
 #include "packages/foundation/PersistentObject.h"
 #include "packages/foundation/UniqueNamedObject.h"
@@ -58,6 +63,23 @@ void BuildPopups(GameObject& object)
     Scenes::BuildPopupStack(object);
     object.Add<RateNativo>().googlePlayStoreUrl = Services().config.links.storePrefix;
 }
+
+void BuildAds(GameObject& object)
+{
+    auto& ads = object.Add<AdsManager>();
+    object.Add<CollapsibleBannerManager>();
+    object.Add<RemoteCollapsableBannerConfigurationSetter>();
+
+    // The remote settings must be in place before the manager picks its starting phase.
+    auto& startUp = object.Add<InitializableSystemInitializationPassCallbacks>();
+    startUp.checkSecondsInverval = 0.1f;
+    auto& start = startUp.configs.emplace_back();
+    start.systems = {FirebaseManager::Instance()};
+    start.timeouts = {3};
+    start.callbacks.Add(&object.Add<RemoteAdsConfigurationSetter>(),
+                        &RemoteAdsConfigurationSetter::SetAdsConfigurationFromRemote);
+    start.callbacks.Add(&ads, &AdsManager::StartInitialization);
+}
 } // namespace
 
 void Scenes::AddManagers(GameObject& root)
@@ -69,5 +91,6 @@ void Scenes::AddManagers(GameObject& root)
         Manager("HealthWatch", BuildHealthWatch),
         Manager("Persistance", [](GameObject& object) { object.Add<Persistance>(); }),
         Manager("Popups", BuildPopups),
+        Manager("Ads", BuildAds),
     };
 }
