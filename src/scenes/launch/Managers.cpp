@@ -16,9 +16,11 @@
 #include "packages/foundation/PersistentObject.h"
 #include "packages/foundation/UniqueNamedObject.h"
 #include "packages/localization/Localization.h"
+#include "packages/popups/RemoteConfigPopupsManager.h"
 #include "packages/rate/RateNativo.h"
 #include "platform/AppConfig.h"
 #include "scenes/common/GamePopups.h"
+#include "scenes/launch/AdsDebuggerOverlay.h"
 
 using namespace Fennrook;
 
@@ -67,6 +69,7 @@ void BuildPopups(GameObject& object)
 void BuildAds(GameObject& object)
 {
     auto& ads = object.Add<AdsManager>();
+    ads.m_debuggerTemplate = Scenes::AdsDebuggerOverlay();
     object.Add<CollapsibleBannerManager>();
     object.Add<RemoteCollapsableBannerConfigurationSetter>();
 
@@ -80,6 +83,14 @@ void BuildAds(GameObject& object)
                         &RemoteAdsConfigurationSetter::SetAdsConfigurationFromRemote);
     start.callbacks.Add(&ads, &AdsManager::StartInitialization);
 }
+
+void BuildRemotePopups(GameObject& object)
+{
+    auto& remotePopups = object.Add<RemoteConfigPopupsManager>();
+    remotePopups.appStartTargetScene = "Menu";
+    remotePopups.menuSceneName = "Menu";
+    remotePopups.ignoredSceneNames = {"Splash", "Loader"};
+}
 } // namespace
 
 void Scenes::AddManagers(GameObject& root)
@@ -92,5 +103,6 @@ void Scenes::AddManagers(GameObject& root)
         Manager("Persistance", [](GameObject& object) { object.Add<Persistance>(); }),
         Manager("Popups", BuildPopups),
         Manager("Ads", BuildAds),
+        Manager("RemotePopups", BuildRemotePopups),
     };
 }
