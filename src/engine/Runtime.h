@@ -43,6 +43,7 @@ public:
     void SetFocus(bool focused);
     void ReportLowMemory() { world.NotifyLowMemory(); }
 
+    bool IsPaused() const { return _paused; }
     bool HasFocus() const { return _focused; }
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }

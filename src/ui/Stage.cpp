@@ -29,7 +29,7 @@ bool Shows(const Presentation::Item& item)
 }
 } // namespace
 
-Stage::Stage(Runtime& runtime, Platform::Textures& textures) : _runtime(runtime), _cache(textures)
+Stage::Stage(Runtime& runtime, Platform::Textures& textures) : _runtime(runtime), _textures(textures), _cache(textures)
 {
     _runtime.input.SetPointerRouter(
         [this](const PointerEvent& event) { _router.Route(event, TargetAt(event.position)); });
@@ -48,13 +48,19 @@ bool Stage::Paint()
     Flatten();
     std::swap(_list, _previousList);
     PaintItems();
-    if (_cache.HasOverflowed())
+    if (_cache->HasOverflowed())
     {
         // Most of a full atlas is left over from earlier screens, so this one will usually fit a cleared one.
-        _cache.ClearAtlas();
+        _cache->ClearAtlas();
         PaintItems();
     }
-    return _cache.EndFrame() || _list != _previousList;
+    return _cache->EndFrame() || _list != _previousList;
+}
+
+void Stage::ReloadTextures()
+{
+    _cache.emplace(_textures);
+    _runtime.world.Invalidate();
 }
 
 Rect Stage::ScreenRect(const GameObject& object) const
@@ -141,7 +147,7 @@ void Stage::PaintItems()
     _list.indices.clear();
     _list.batches.clear();
 
-    Painter painter(_list, _cache);
+    Painter painter(_list, *_cache);
     const float screenDensity = _runtime.WorldToScreen().Scale();
     for (const Presentation::Item* item : _sorted)
     {

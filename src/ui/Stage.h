@@ -21,6 +21,8 @@ public:
     /// Brings the draw list up to date. False when it is as it was, so that there is nothing to draw.
     bool Paint();
     const DrawList& GetDrawList() const { return _list; }
+    /// For a renderer that has lost its textures: the next Paint makes them anew.
+    void ReloadTextures();
 
     /// The object's rectangle in pixels from the top left.
     Rect ScreenRect(const GameObject& object) const;
@@ -37,7 +39,8 @@ private:
     void PaintItems();
 
     Runtime& _runtime;
-    TextureCache _cache;
+    Platform::Textures& _textures;
+    std::optional<TextureCache> _cache;
     PointerRouter _router;
 
     Presentation _presentation;

@@ -92,6 +92,12 @@ DesktopDevice& DesktopServices::GetDevice()
     return _owned->device;
 }
 
+void DesktopServices::SetInBackground(bool inBackground)
+{
+    if (auto* speakers = dynamic_cast<MixerAudio*>(_owned->audio.get()))
+        speakers->SetInBackground(inBackground);
+}
+
 void DesktopServices::Poll()
 {
     _owned->http.Poll();

@@ -39,6 +39,9 @@ public:
     /// The device with the side that the window's code needs.
     DesktopDevice& GetDevice();
 
+    /// No sound is heard from a game in the background.
+    void SetInBackground(bool inBackground);
+
     /// Call once a frame: moves requests along and runs the continuations that are due. Idle, it allocates nothing.
     void Poll();
     /// True while a request is in flight. A driver on a virtual clock polls until it is false before time moves on.

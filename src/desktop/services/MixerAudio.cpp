@@ -53,6 +53,12 @@ void MixerAudio::SetPaused(bool paused)
     ApplyLevels();
 }
 
+void MixerAudio::SetInBackground(bool inBackground)
+{
+    if (std::exchange(_inBackground, inBackground) != inBackground)
+        ApplyLevels();
+}
+
 void MixerAudio::PlayMusic(const Fader& fader, const std::string& clip, bool loop)
 {
     const auto& file = _clips.Find(clip);
@@ -94,7 +100,7 @@ void MixerAudio::ApplyLevels()
 
 Mixer::Level MixerAudio::Heard(const Fader& fader) const
 {
-    return {.volume = _listening ? fader->volume : 0, .paused = _paused || fader->paused};
+    return {.volume = _listening ? fader->volume : 0, .paused = _paused || _inBackground || fader->paused};
 }
 
 bool MixerAudio::OpenMixer()

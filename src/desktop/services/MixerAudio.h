@@ -22,6 +22,8 @@ public:
     bool HasClip(const std::string& clip) override { return _clips.Has(clip); }
     void SetListening(bool listening) override;
     void SetPaused(bool paused) override;
+    /// Holds all sound while the game is out of sight, apart from any pause of the game's own.
+    void SetInBackground(bool inBackground);
 
 private:
     class Channel;
@@ -42,5 +44,6 @@ private:
     bool _triedToOpen = false;
     bool _listening = false;
     bool _paused = false;
+    bool _inBackground = false;
 };
 } // namespace Desktop
