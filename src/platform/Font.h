@@ -20,6 +20,7 @@ public:
 
     virtual float CapHeight() const = 0;
     virtual float Advance(char32_t letter) = 0;
-    virtual Glyph Rasterize(char32_t letter, int pixelsPerEm) = 0;
+    /// `shift` moves the letter to the right by a fraction of a pixel.
+    virtual Glyph Rasterize(char32_t letter, int pixelsPerEm, float shift) = 0;
 };
 } // namespace Platform

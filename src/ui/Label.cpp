@@ -14,7 +14,6 @@
 namespace
 {
 constexpr int LARGEST_PIXELS_PER_EM = 400;
-constexpr int OUTLINE_PASSES = 12;
 
 /// In ems.
 Vec2 Wiggle(int letterIndex)
@@ -75,12 +74,10 @@ void Label::Paint(Painter& painter, const Rect& rect)
     const Color shadow = _style.shadowColor.WithAlpha(_style.shadowColor.a * GetAlpha());
     const Vec2 drop{0, -std::ceil(_style.shadowDrop * pixelsPerUnit)};
     if (_style.outline > 0)
-        for (int pass = 0; pass < OUTLINE_PASSES; ++pass)
-            PaintPass(painter, drop / 2.0f + Direction(360.0f * pass / OUTLINE_PASSES) * _style.outline * pixelsPerUnit,
-                      &shadow);
+        PaintPass(painter, _outlineQuads, glm::floor(drop / 2.0f), &shadow);
     else if (_style.shadowDrop > 0)
-        PaintPass(painter, drop, &shadow);
-    PaintPass(painter, Vec2{0}, nullptr);
+        PaintPass(painter, _quads, drop, &shadow);
+    PaintPass(painter, _quads, Vec2{0}, nullptr);
 }
 
 void Label::PrepareQuads(TextureCache& cache, int pixelsPerEm)
@@ -88,28 +85,39 @@ void Label::PrepareQuads(TextureCache& cache, int pixelsPerEm)
     _quadPixelsPerEm = pixelsPerEm;
     _quadGeneration = cache.Generation();
     _quads.clear();
+    _outlineQuads.clear();
 
     const float capHeight = Services().font.CapHeight() * static_cast<float>(pixelsPerEm);
+    const float pixelsPerUnit = static_cast<float>(pixelsPerEm) / _layout.size;
+    // On whole pixels small letters would stand unevenly, so they are rasterised for their place within one.
+    const float placesPerPixel = pixelsPerEm < 24 ? 4 : pixelsPerEm < 48 ? 2 : 1;
     for (const TextLayout::Placed& placed : _layout.letters)
     {
-        const TextureCache::Glyph& glyph = cache.GetGlyph(placed.letter.code, pixelsPerEm);
-        const Vec2 extent = glyph.region.size;
-        if (extent.x <= 0)
-            continue;
-        const Vec2 topLeft = glm::round(placed.pen * (static_cast<float>(pixelsPerEm) / _layout.size)) + glyph.bearing;
-        const Vec2 depth = 1.0f - Vec2{glyph.bearing.y, glyph.bearing.y - extent.y} / capHeight;
-        _quads.push_back({&glyph.region,
-                          {topLeft - Vec2{0, extent.y}, topLeft + Vec2{extent.x, 0}},
-                          glm::clamp(depth, 0.0f, 1.0f),
-                          &placed.letter});
+        const float x = std::round(placed.pen.x * pixelsPerUnit * placesPerPixel) / placesPerPixel;
+        const Vec2 pen{std::floor(x), std::round(placed.pen.y * pixelsPerUnit)};
+        const auto addQuad = [&](std::vector<Quad>& quads, float outline) {
+            const TextureCache::Glyph& glyph = cache.GetGlyph(placed.letter.code, pixelsPerEm, x - pen.x, outline);
+            const Vec2 extent = glyph.region.size;
+            if (extent.x <= 0)
+                return;
+            const Vec2 topLeft = pen + glyph.bearing;
+            const Vec2 depth = 1.0f - Vec2{glyph.bearing.y, glyph.bearing.y - extent.y} / capHeight;
+            quads.push_back({&glyph.region,
+                             {topLeft - Vec2{0, extent.y}, topLeft + Vec2{extent.x, 0}},
+                             glm::clamp(depth, 0.0f, 1.0f),
+                             &placed.letter});
+        };
+        addQuad(_quads, 0);
+        if (_style.outline > 0)
+            addQuad(_outlineQuads, _style.outline * pixelsPerUnit);
     }
 }
 
-void Label::PaintPass(Painter& painter, Vec2 offset, const Color* flat) const
+void Label::PaintPass(Painter& painter, const std::vector<Quad>& quads, Vec2 offset, const Color* flat) const
 {
     const bool graded = !flat && _gradient != Gradient{};
     int index = 0;
-    for (const Quad& quad : _quads)
+    for (const Quad& quad : quads)
     {
         Rect rect = quad.rect.Moved(offset);
         if (quad.letter->wiggles)

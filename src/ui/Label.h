@@ -38,7 +38,7 @@ private:
 
     void Paint(Painter& painter, const Rect& rect) override;
     void PrepareQuads(TextureCache& cache, int pixelsPerEm);
-    void PaintPass(Painter& painter, Vec2 offset, const Color* flat) const;
+    void PaintPass(Painter& painter, const std::vector<Quad>& quads, Vec2 offset, const Color* flat) const;
 
     std::vector<StyledLetter> Parse() const;
     const TextLayout& LayoutFor(Vec2 room);
@@ -51,6 +51,7 @@ private:
     TextLayout _layout;
     std::optional<Vec2> _layoutRoom;
     std::vector<Quad> _quads;
+    std::vector<Quad> _outlineQuads;
     int _quadPixelsPerEm = 0;
     int _quadGeneration = 0;
 };

@@ -74,7 +74,7 @@ bool Resources::AppendLine(const std::string& file, std::string_view line)
     return writable;
 }
 
-Font::Glyph Font::Rasterize(char32_t, int pixelsPerEm)
+Font::Glyph Font::Rasterize(char32_t, int pixelsPerEm, float)
 {
     const int height = pixelsPerEm * 7 / 10 + 1;
     return {WhiteBitmap(pixelsPerEm / 2 + 1, height), 0, height};

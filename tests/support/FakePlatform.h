@@ -62,7 +62,7 @@ struct Font : Platform::Font
 {
     float CapHeight() const override { return 0.7f; }
     float Advance(char32_t) override { return 0.5f; }
-    Glyph Rasterize(char32_t letter, int pixelsPerEm) override;
+    Glyph Rasterize(char32_t letter, int pixelsPerEm, float shift) override;
 };
 
 struct Textures : Platform::Textures

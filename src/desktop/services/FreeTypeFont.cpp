@@ -62,9 +62,11 @@ float FreeTypeFont::Advance(char32_t letter)
     return entry->second;
 }
 
-Platform::Font::Glyph FreeTypeFont::Rasterize(char32_t letter, int pixelsPerEm)
+Platform::Font::Glyph FreeTypeFont::Rasterize(char32_t letter, int pixelsPerEm, float shift)
 {
     const FT_Face face = _face->face.get();
+    FT_Vector sixtyFourths{static_cast<FT_Pos>(shift * 64), 0};
+    FT_Set_Transform(face, nullptr, &sixtyFourths);
     if (pixelsPerEm <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0 ||
         FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};

@@ -18,7 +18,7 @@ public:
 
     float CapHeight() const override { return _capHeight; }
     float Advance(char32_t letter) override;
-    Glyph Rasterize(char32_t letter, int pixelsPerEm) override;
+    Glyph Rasterize(char32_t letter, int pixelsPerEm, float shift) override;
 
 private:
     struct Face;

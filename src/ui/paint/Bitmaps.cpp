@@ -34,6 +34,12 @@ void ForEachCovered(int index, int from, int to, Take take)
     }
 }
 
+int AlphaAt(const Bitmap& bitmap, int x, int y)
+{
+    const bool inside = x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
+    return inside ? bitmap.pixels[Offset(bitmap, x, y) + CHANNELS - 1] : 0;
+}
+
 float SmoothStep(float t)
 {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -84,6 +90,38 @@ Bitmap Padded(const Bitmap& source, bool repeatEdge)
         {
             copy(0, 0, 1);
             copy(source.width - 1, result.width - 1, 1);
+        }
+    }
+    return result;
+}
+
+Bitmap Dilated(const Bitmap& source, float radius)
+{
+    const int margin = static_cast<int>(std::ceil(radius));
+    Bitmap result = Blank(source.width + 2 * margin, source.height + 2 * margin);
+    for (int y = 0; y < source.height; ++y)
+    {
+        for (int x = 0; x < source.width; ++x)
+        {
+            const int alpha = AlphaAt(source, x, y);
+            if (alpha == 0)
+                continue;
+
+            // Only the pixels along the edge stamp a disc, and how much of one is covered says where the edge lies.
+            const bool isInterior = std::min({AlphaAt(source, x - 1, y), AlphaAt(source, x + 1, y),
+                                              AlphaAt(source, x, y - 1), AlphaAt(source, x, y + 1)}) == 255;
+            const int reach = isInterior ? 0 : margin;
+            for (int dy = -reach; dy <= reach; ++dy)
+            {
+                for (int dx = -reach; dx <= reach; ++dx)
+                {
+                    const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                    const int stamped = std::min(alpha + static_cast<int>((radius - distance) * 255), 255);
+                    std::uint8_t* pixel = &result.pixels[Offset(result, x + margin + dx, y + margin + dy)];
+                    if (stamped > *pixel)
+                        std::fill_n(pixel, CHANNELS, stamped);
+                }
+            }
         }
     }
     return result;

@@ -14,6 +14,13 @@ namespace
 {
 constexpr int LARGEST_ATLAS_SIDE = 560;
 constexpr int MOST_STEPS = 12;
+constexpr float WIDEST_OUTLINE = 48;
+
+/// One part of a key.
+std::uint64_t Field(std::uint64_t value, int lowestBit)
+{
+    return value << lowestBit;
+}
 
 /// Generations are never reused, so that one cache's cannot be mistaken for another's.
 int NextGeneration()
@@ -33,23 +40,31 @@ TextureCache::~TextureCache()
     DropCopies([](const Copy&) { return true; });
 }
 
-const TextureCache::Glyph& TextureCache::GetGlyph(char32_t letter, int pixelsPerEm)
+const TextureCache::Glyph& TextureCache::GetGlyph(char32_t letter, int pixelsPerEm, float shift, float outline)
 {
-    const auto [entry, isNew] = _glyphs.try_emplace(std::uint64_t{letter} << 32 | static_cast<unsigned>(pixelsPerEm));
-    if (isNew)
-    {
-        const Platform::Font::Glyph glyph = Services().font.Rasterize(letter, pixelsPerEm);
-        // The region takes in one clear pixel all round, so that a turned letter keeps smooth edges.
-        if (!glyph.bitmap.pixels.empty())
-            entry->second = {AddToAtlas(Bitmaps::Padded(glyph.bitmap, false), false), {glyph.left - 1, glyph.top + 1}};
-    }
-    return entry->second;
+    const int shiftQuarters = static_cast<int>(shift * 4);
+    const int outlineQuarters = static_cast<int>(std::clamp(outline, 0.0f, WIDEST_OUTLINE) * 4);
+    const auto [entry, isNew] = _glyphs.try_emplace(Field(letter, 32) | Field(pixelsPerEm, 16) |
+                                                    Field(outlineQuarters, 2) | Field(shiftQuarters, 0));
+    if (!isNew)
+        return entry->second;
+
+    const Platform::Font::Glyph glyph =
+        Services().font.Rasterize(letter, pixelsPerEm, static_cast<float>(shiftQuarters) / 4);
+    if (glyph.bitmap.pixels.empty())
+        return entry->second;
+
+    // The region takes in one clear pixel all round, so that a turned letter keeps smooth edges.
+    const Platform::Bitmap pixels = Bitmaps::Padded(
+        outlineQuarters > 0 ? Bitmaps::Dilated(glyph.bitmap, static_cast<float>(outlineQuarters) / 4) : glyph.bitmap,
+        false);
+    const int margin = (pixels.width - glyph.bitmap.width) / 2;
+    return entry->second = {AddToAtlas(pixels, false), {glyph.left - margin, glyph.top + margin}};
 }
 
 const Region& TextureCache::GetCorner(int radius, int margin, int stroke)
 {
-    const auto field = [](int value, int shift) { return static_cast<std::uint64_t>(value) << shift; };
-    const auto [entry, isNew] = _corners.try_emplace(field(radius, 40) | field(margin, 20) | field(stroke, 0));
+    const auto [entry, isNew] = _corners.try_emplace(Field(radius, 40) | Field(margin, 20) | Field(stroke, 0));
     if (isNew)
         entry->second = AddToAtlas(Bitmaps::Corner(radius, margin, stroke), true);
     return entry->second;

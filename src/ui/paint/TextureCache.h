@@ -23,7 +23,8 @@ public:
     explicit TextureCache(Platform::Textures& textures);
     ~TextureCache();
 
-    const Glyph& GetGlyph(char32_t letter, int pixelsPerEm);
+    /// The letter moved right by `shift` (less than 1) and grown by `outline`: both in pixels, and taken in quarters.
+    const Glyph& GetGlyph(char32_t letter, int pixelsPerEm, float shift = 0, float outline = 0);
     /// See Bitmaps::Corner.
     const Region& GetCorner(int radius, int margin, int stroke);
     /// At least `pixelWidth` wide where the picture has that many, and less than half as wide again.

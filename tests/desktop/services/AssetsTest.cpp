@@ -64,7 +64,7 @@ TEST_F(Assets, TheBuildProvidesThumbnailsAndAFontWhoseMeasuresMatchItsGlyphs)
     EXPECT_EQ(services.Get().resources.LoadImage("Art/Thumbnails/meadow").value().width, 384);
 
     Platform::Font& font = services.Get().font;
-    const auto glyph = font.Rasterize(U'Ш', 100);
+    const auto glyph = font.Rasterize(U'Ш', 100, 0);
     EXPECT_NEAR(glyph.top, font.CapHeight() * 100, 1);
     EXPECT_NEAR(2 * glyph.left + glyph.bitmap.width, font.Advance(U'Ш') * 100, 3);
     EXPECT_THAT(glyph.bitmap.pixels, testing::Contains(255));
