@@ -54,6 +54,7 @@ public:
 
     void SetColumns(int columns);
     void SetCellSize(Vec2 size) { Object().Change(_cellSize, size); }
+    void SetSpacing(Vec2 spacing) { Object().Change(_spacing, spacing); }
     void Arrange() override;
 
     /// Centres a last row that is not full.
