@@ -29,15 +29,6 @@ void AddAudio(GameObject& object)
     audio._sfxJuke = object.AddChild("Effects").Add<AudioSource>();
 }
 
-void AddBackgrounds(GameObject& object)
-{
-    auto& backgrounds = object.Add<BackgroundManager>();
-    for (const auto& [name, level] : BACKGROUND_LEVELS)
-        backgrounds._objects.push_back({._background = std::string("Art/Backgrounds/") + name,
-                                        ._level = level,
-                                        ._thumbnail = std::string("Art/Thumbnails/") + name});
-}
-
 void AddStickers(GameObject& object)
 {
     auto& stickers = object.Add<StickersManager>();
@@ -50,6 +41,15 @@ void AddStickers(GameObject& object)
     }
 }
 } // namespace
+
+void AddBackgrounds(GameObject& object)
+{
+    auto& backgrounds = object.Add<BackgroundManager>();
+    for (const auto& [name, level] : BACKGROUND_LEVELS)
+        backgrounds._objects.push_back({._background = std::string("Art/Backgrounds/") + name,
+                                        ._level = level,
+                                        ._thumbnail = std::string("Art/Thumbnails/") + name});
+}
 
 PopUpManager_Lettergrid& AddSceneManagers(GameObject& root)
 {

@@ -6,19 +6,33 @@
 
 namespace Scenes
 {
-Button& MakeButton(GameObject& object)
+namespace
+{
+template <class Control>
+Control& MakeControl(GameObject& object)
 {
     const Vec2 size = object.LocalRect().Size();
     Image& target = object.Get<Image>() ? *object.Get<Image>() : object.Add<Image>();
     target.SetHitArea(Graphic::HitShape::Rectangle,
                       std::max((Theme::TOUCH_TARGET - std::min(size.x, size.y)) / 2, 0.0f));
 
-    Button& button = object.Add<Button>();
+    Control& button = object.Add<Control>();
     button.onFeedback.Add(&button, [] {
         if (const auto audio = AudioManager::Instance())
             audio->PlaySound("Audio/Effects/button");
     });
     return button;
+}
+} // namespace
+
+Button& MakeButton(GameObject& object)
+{
+    return MakeControl<Button>(object);
+}
+
+Toggle& MakeToggle(GameObject& object)
+{
+    return MakeControl<Toggle>(object);
 }
 
 Button& AddBlankButton(GameObject& parent, std::string name, const Box& box, const Spot& spot)

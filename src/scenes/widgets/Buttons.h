@@ -1,12 +1,13 @@
 #pragma once
 
 #include "scenes/widgets/Widgets.h"
-#include "ui/Button.h"
+#include "ui/Toggle.h"
 
 namespace Scenes
 {
 /// Makes any object a button that clicks when pressed, with a touch target no smaller than a finger.
 Button& MakeButton(GameObject& object);
+Toggle& MakeToggle(GameObject& object);
 
 /// A raised button with nothing on it: what is added to its `content` sinks with its `face`.
 Button& AddBlankButton(GameObject& parent, std::string name, const Box& box, const Spot& spot);

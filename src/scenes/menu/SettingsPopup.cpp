@@ -1,0 +1,128 @@
+#include "game/popups/PopupSettings.h"
+#include "scenes/common/GamePopups.h"
+#include "scenes/menu/MenuPopups.h"
+#include "ui/Layout.h"
+#include "ui/Toggle.h"
+
+namespace Scenes
+{
+namespace
+{
+constexpr Vec2 ROW_SIZE{820, 144};
+
+TextStyle FromTheLeft(TextStyle style)
+{
+    style.align = Align::Start;
+    return style;
+}
+
+/// A field with a glyph and a caption, whose control goes in the `controlWidth` that is left at its right.
+GameObject& AddRow(GameObject& window, std::string name, float y, Sprite icon, std::string textCode, float controlWidth)
+{
+    GameObject& row = AddBox(window, std::move(name), Theme::Inset(), {{0, y}, ROW_SIZE, Anchor::Top}).Object();
+    AddImage(row, "Icon", std::move(icon), {{72, 0}, {76, 76}, Anchor::Left}, Theme::BLUE.bottom);
+    const float width = ROW_SIZE.x - 136 - controlWidth;
+    AddText(row, std::move(textCode), FromTheLeft(Theme::Ink(46)), {{136 + width / 2, 0}, {width, 80}, Anchor::Left});
+    return row;
+}
+
+GameObject& AddSwitchLook(GameObject& row, bool on)
+{
+    const Theme::Palette& palette = on ? Theme::GREEN : Theme::SLATE;
+    const Box track{.radius = Theme::ROUND, .fill = {palette.bottom, palette.top}};
+    GameObject& look = AddBox(row, on ? "On" : "Off", track, {{-120, 0}, {184, 96}, Anchor::Right}).Object();
+
+    Box knob = Theme::Flat(Theme::WHITE, Theme::ROUND);
+    knob.shadowBlur = 8;
+    knob.shadowDrop = 4;
+    knob.shadowColor = Theme::NIGHT.WithAlpha(0.3f);
+    const float side = on ? 1 : -1;
+    AddBox(look, "Knob", knob, {{44 * side, 0}, {76, 76}});
+    AddImage(look, "Mark", on ? "Art/Icons/check" : "Art/Icons/close", {{-40 * side, 0}, {46, 46}});
+    return look;
+}
+
+Toggle& AddSwitch(GameObject& window, std::string name, float y, Sprite icon, std::string textCode)
+{
+    GameObject& row = AddRow(window, std::move(name), y, std::move(icon), std::move(textCode), 240);
+    Toggle& toggle = MakeToggle(row);
+    toggle.onLook = AddSwitchLook(row, true);
+    toggle.offLook = AddSwitchLook(row, false);
+    return toggle;
+}
+
+void AddLanguageRow(GameObject& window, float y, PopupSettings& popup)
+{
+    GameObject& row = AddRow(window, "Language", y, "Art/Icons/language", "settingsLanguage", 470);
+    const auto addArrow = [&row](std::string name, Sprite icon, float x) -> Button& {
+        return AddIconButton(row, std::move(name), Theme::BLUE, std::move(icon), {{x, 0}, {88, 98}, Anchor::Right})
+            .button;
+    };
+    addArrow("PreviousLanguageButton", "Art/Icons/back", -412).onClick.Add(&popup, &PopupSettings::PreviousLanguage);
+    addArrow("NextLanguageButton", "Art/Icons/forward", -72).onClick.Add(&popup, &PopupSettings::NextLanguage);
+    popup.txt_LanguageName = AddLabel(row, "LanguageName", Theme::Ink(42), {{-242, 0}, {228, 80}, Anchor::Right});
+}
+
+void AddLinks(GameObject& window, float y, PopupSettings& popup)
+{
+    const struct
+    {
+        const char* name;
+        const char* textCode;
+        const char* icon;
+        void (PopupSettings::*open)();
+    } links[] = {
+        {"FacebookButton", "linkFacebook", "Art/Icons/people", &PopupSettings::Facebook},
+        {"TwitterButton", "linkTwitter", "Art/Icons/chat", &PopupSettings::Twitter},
+        {"InstagramButton", "linkInstagram", "Art/Icons/camera", &PopupSettings::Instagram},
+        {"TikTokButton", "linkTikTok", "Art/Icons/video", &PopupSettings::TikTok},
+    };
+
+    GameObject& row = AddObject(window, "Links", {{0, y}, ROW_SIZE, Anchor::Top});
+    row.Add<RowLayout>(88.0f);
+    for (const auto& link : links)
+    {
+        Button& button = AddIconButton(row, link.name, Theme::BLUE, link.icon, {{0, 0}, {120, 128}}).button;
+        button.onClick.Add(&popup, link.open);
+        AddText(button.Object(), link.textCode, Theme::Muted(32), {{0, -38}, {196, 48}, Anchor::Bottom});
+    }
+}
+
+/// The small print. Whatever else is added to the "Footer" lines up beside the version.
+void AddFooter(GameObject& window, PopupSettings& popup)
+{
+    GameObject& footer = AddObject(window, "Footer", {{0, 90}, {ROW_SIZE.x, Theme::TOUCH_TARGET}, Anchor::Bottom});
+    footer.Add<RowLayout>(40.0f);
+    GameObject& version = AddObject(footer, "Version", {{0, 0}, {320, 60}});
+
+    TextStyle caption = Theme::Muted(32);
+    caption.align = Align::End;
+    AddText(version, "settingsVersion", caption, {{90, 0}, {180, 48}, Anchor::Left});
+    popup.txt_Version =
+        AddLabel(version, "Number", FromTheLeft(Theme::Muted(32)), {{-64, 0}, {128, 48}, Anchor::Right});
+}
+} // namespace
+
+PopupSettings& AddSettingsPopup(GameObject& parent)
+{
+    auto& popup = AddGamePopup<PopupSettings>(parent, "SettingsPopup", 1210, Theme::BLUE, "settings");
+    GameObject& window = *popup.tf_Window;
+
+    popup._toggleSound = AddSwitch(window, "SoundToggle", -196, "Art/Icons/sound", "settingsSound");
+    popup._toggleSound->onValueChanged.Add(&popup, &PopupSettings::ToggleSound);
+    popup._toggleVibration = AddSwitch(window, "VibrationToggle", -360, "Art/Icons/vibration", "settingsVibration");
+    popup._toggleVibration->onValueChanged.Add(&popup, &PopupSettings::ToggleVibration);
+    AddLanguageRow(window, -524, popup);
+
+    AddButton(window, "SettingsRateButton", Theme::ORANGE, {{-212, -706}, {396, 124}, Anchor::Top}, "settingsRate",
+              "Art/Icons/star")
+        .button.onClick.Add(&popup, &PopupSettings::Rate);
+    AddButton(window, "MoreGamesButton", Theme::VIOLET, {{212, -706}, {396, 124}, Anchor::Top}, "settingsMoreGames",
+              "Art/Icons/grid")
+        .button.onClick.Add(&popup, &PopupSettings::MoreGamesGeneric);
+
+    AddLinks(window, -892, popup);
+    AddFooter(window, popup);
+    return popup;
+}
+} // namespace Scenes
