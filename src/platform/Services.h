@@ -3,6 +3,7 @@
 namespace Platform
 {
 class Analytics;
+class AndroidBridge;
 class Attribution;
 class Audio;
 class Clock;
@@ -23,6 +24,7 @@ struct Services
     const AppConfig& config;
     Clock& clock;
     Device& device;
+    AndroidBridge& android;
     Settings& settings;
     Resources& resources;
     Font& font;

@@ -8,6 +8,8 @@ struct PointerTarget
 {
     PointerHandler* handler = nullptr;
     DragHandler* dragHandler = nullptr;
+    /// Whether anything stops the touch, reacting or not.
+    bool hit = false;
 };
 
 /// Turns the pointer's raw events into enters, presses, clicks and drags.

@@ -96,8 +96,9 @@ PointerTarget Stage::TargetAt(Vec2 position)
             !state.clip.Contains(position) || !graphic->IsHit(state.toScreen.Inverse().Apply(position), state.rect))
             continue;
         if (!state.interactable)
-            break;
-        return {NearestEnabled<PointerHandler>(&graphic->Object()), NearestEnabled<DragHandler>(&graphic->Object())};
+            return {.hit = true};
+        return {NearestEnabled<PointerHandler>(&graphic->Object()), NearestEnabled<DragHandler>(&graphic->Object()),
+                true};
     }
     return {};
 }

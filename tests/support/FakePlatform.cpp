@@ -133,6 +133,7 @@ Platform::Services World::AsServices()
     return {.config = config,
             .clock = clock,
             .device = device,
+            .android = android,
             .settings = settings,
             .resources = resources,
             .font = font,

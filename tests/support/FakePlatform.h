@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Analytics.h"
+#include "platform/AndroidBridge.h"
 #include "platform/AppConfig.h"
 #include "platform/Attribution.h"
 #include "platform/Audio.h"
@@ -125,6 +126,30 @@ struct Device : Platform::Device
     std::vector<std::string> openedUrls;
 };
 
+/// Never calls back by itself: a test calls one of the `receivers`.
+struct AndroidBridge : Platform::AndroidBridge
+{
+    struct Call
+    {
+        /// "Class.method".
+        std::string name;
+        Arguments arguments;
+
+        bool operator==(const Call&) const = default;
+    };
+
+    std::string CallStatic(const std::string& className, const std::string& method, const Arguments& arguments) override
+    {
+        calls.push_back({className + "." + method, arguments});
+        return result;
+    }
+    void SetReceiver(const std::string& className, Receiver receiver) override { receivers[className] = receiver; }
+
+    std::vector<Call> calls;
+    std::string result;
+    std::map<std::string, Receiver> receivers;
+};
+
 /// Never answers by itself: a test calls a request's `done`.
 struct Http : Platform::Http
 {
@@ -243,6 +268,7 @@ struct World
     /// Noon on 7 March 2026.
     Platform::VirtualClock clock{std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} + std::chrono::hours{12}};
     Device device;
+    AndroidBridge android;
     Settings settings;
     Resources resources;
     Font font;

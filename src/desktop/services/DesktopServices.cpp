@@ -1,5 +1,6 @@
 #include "desktop/services/DesktopServices.h"
 
+#include "desktop/services/AndroidStandIns.h"
 #include "desktop/services/CurlHttp.h"
 #include "desktop/services/DataFolder.h"
 #include "desktop/services/FirestoreDocuments.h"
@@ -51,6 +52,8 @@ struct DesktopServices::Owned
     SqliteSettings settings{data / "player.db"};
     DesktopDevice device{options.locale ? Locale::Parse(*options.locale) : Locale::FromEnvironment(), options.headless,
                          options.clock};
+    Watchdog watchdog;
+    AndroidStandIns android{settings, watchdog, !options.headless};
     FolderResources resources{assets};
     std::unique_ptr<Platform::Audio> audio = MakeAudio();
     std::unique_ptr<Platform::Documents> documents = MakeDocuments();
@@ -64,6 +67,7 @@ struct DesktopServices::Owned
         .config = options.config.app,
         .clock = options.clock,
         .device = device,
+        .android = android,
         .settings = settings,
         .resources = resources,
         .font = font,
@@ -100,6 +104,7 @@ void DesktopServices::SetInBackground(bool inBackground)
 
 void DesktopServices::Poll()
 {
+    _owned->android.Poll();
     _owned->http.Poll();
     _owned->continuations.RunWaiting();
 }

@@ -26,7 +26,7 @@ public:
         std::filesystem::path assetFolder;
         /// In place of the environment's: "de_DE".
         std::optional<std::string> locale;
-        /// Makes no sound and opens no address.
+        /// Makes no sound, opens no address, and does not watch the loop for stalls.
         bool headless = false;
         Platform::Clock& clock;
     };

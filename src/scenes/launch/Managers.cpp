@@ -7,6 +7,7 @@
 #include "packages/ads/core/RemoteAdsConfigurationSetter.h"
 #include "packages/ads/core/collapsible/CollapsibleBannerManager.h"
 #include "packages/ads/core/collapsible/RemoteCollapsableBannerConfigurationSetter.h"
+#include "packages/android/SystemControlFNK.h"
 #include "packages/events/EventManager.h"
 #include "packages/events/FirebaseManager.h"
 #include "packages/events/HealthEventSenders.h"
@@ -53,6 +54,9 @@ void BuildAnalytics(GameObject& object)
 void BuildHealthWatch(GameObject& object)
 {
     object.Add<OnLowMemoryEventSender>();
+
+    auto& tracker = object.Add<SystemControlFNK>();
+    tracker.OnANRDetected.Add(&object.Add<OnANREventSender>(), &OnANREventSender::OnANRDetected);
 
     auto& network = object.Add<NetworkManager>();
     network.checkSecondsFrequency = 5;
