@@ -1,0 +1,101 @@
+#include "desktop/services/AndroidStandIns.h"
+
+#include "Sandbox.h"
+#include "desktop/services/SqliteSettings.h"
+
+namespace Desktop
+{
+namespace
+{
+using namespace std::chrono_literals;
+
+class AndroidStandInsTest : public Sandbox
+{
+protected:
+    static constexpr auto LIMIT = 20ms;
+
+    AndroidStandIns& Start(bool realTime)
+    {
+        android.emplace(settings, watchdog, realTime);
+        android->SetReceiver("SystemControlFNK", [this](const std::string& method, const std::string&) {
+            EXPECT_EQ(method, "ANRDetected");
+            ++reports;
+        });
+        android->CallStatic("SystemControlFNK", "create", {});
+        android->CallStatic("SystemControlFNK", "start", {});
+        return *android;
+    }
+
+    void Stall()
+    {
+        std::this_thread::sleep_for(5 * LIMIT);
+        android->Poll();
+    }
+
+    SqliteSettings settings{folder / "player.db"};
+    Watchdog watchdog{LIMIT};
+    std::optional<AndroidStandIns> android;
+    int reports = 0;
+};
+
+TEST_F(AndroidStandInsTest, AStallIsReportedUnlessSuspended)
+{
+    watchdog.SetSuspended(true);
+    Start(true);
+    Stall();
+    EXPECT_EQ(reports, 0);
+
+    watchdog.SetSuspended(false);
+    for (int tries = 0; reports == 0 && tries < 100; ++tries)
+        Stall();
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(AndroidStandInsTest, OnAVirtualClockOnlyAForcedStallCounts)
+{
+    Start(false);
+    Stall();
+    android->CallStatic("SystemControlFNK", "forceANR", {});
+    EXPECT_EQ(reports, 0);
+    android->Poll();
+    EXPECT_EQ(reports, 1);
+    Stall();
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(Watchdog, ALoopThatBeatsHasNotStalled)
+{
+    constexpr auto LIMIT = 100ms;
+    Watchdog watchdog(LIMIT);
+    auto beforeLastBeat = std::chrono::steady_clock::now();
+    watchdog.Start();
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        std::this_thread::sleep_for(10ms);
+        const auto since = std::exchange(beforeLastBeat, std::chrono::steady_clock::now());
+        const bool stalled = watchdog.Beat().has_value();
+        EXPECT_TRUE(!stalled || std::chrono::steady_clock::now() - since >= LIMIT);
+    }
+}
+
+TEST_F(AndroidStandInsTest, SharedPreferencesOutliveTheRunApartFromTheGamesKeys)
+{
+    const auto call = [](const DesktopServices& services, const std::string& method, const std::string& text) {
+        return services.Get().android.CallStatic("AndroidSharedPreferencesBridge", method,
+                                                 {Platform::AndroidBridge::CurrentActivity{}, "key", text});
+    };
+    EXPECT_EQ(call(Launch(), "getString", "default"), "default");
+    call(Launch(), "saveString", "value");
+    EXPECT_EQ(call(Launch(), "getString", "default"), "value");
+    EXPECT_FALSE(Launch().Get().settings.HasKey("key"));
+}
+
+TEST_F(AndroidStandInsTest, AnUnknownMethodIsLogged)
+{
+    Start(false).CallStatic("com.facebook.ads.AdSettings", "setDataProcessingOptions", {std::vector<std::string>{}});
+    android->CallStatic("SystemControlFNK", "stop", {});
+    EXPECT_EQ(CountLogged("Nothing stands in"), 1);
+    EXPECT_EQ(CountLogged("SystemControlFNK.stop"), 1);
+}
+} // namespace
+} // namespace Desktop
