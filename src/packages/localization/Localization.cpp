@@ -11,7 +11,7 @@ namespace Fennrook
 {
 namespace
 {
-constexpr std::string_view LANGUAGE_KEY = "Language";
+constexpr std::string_view iPP_language_________ = "Language";
 }
 
 void Localization::Awake()
@@ -28,7 +28,8 @@ void Localization::Awake()
 void Localization::RestoreLanguage()
 {
     const SystemLanguage preferred = IsListed(DeviceLanguage()) ? DeviceLanguage() : SystemLanguage::English;
-    _language = static_cast<SystemLanguage>(Services().settings.GetInt(LANGUAGE_KEY, static_cast<int>(preferred)));
+    _language =
+        static_cast<SystemLanguage>(Services().settings.GetInt(iPP_language_________, static_cast<int>(preferred)));
     if (!IsListed(_language) && !_languages.empty())
         _language = _languages.front();
 }
@@ -69,7 +70,7 @@ void Localization::SetLanguage(SystemLanguage languageCode)
 {
     _language = languageCode;
     OnChangeLanguage.Raise();
-    Services().settings.SetInt(LANGUAGE_KEY, static_cast<int>(_language));
+    Services().settings.SetInt(iPP_language_________, static_cast<int>(_language));
 }
 
 void Localization::OffsetLanguage(int offset)
