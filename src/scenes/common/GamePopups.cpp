@@ -1,6 +1,7 @@
 #include "scenes/common/GamePopups.h"
 
 #include "game/player/AudioManager.h"
+#include "packages/popups/CollapsibleBannerPopupAdapter.h"
 #include "packages/popups/PopupManager.h"
 
 namespace Scenes
@@ -26,6 +27,16 @@ void AddPopupWindow(PopUpBehaviour& popup, float height, const Theme::Palette& p
     GameObject& window = AddPopupFrame(AddPopupCanvas(popup), height, palette, std::move(titleCode)).window;
     popup.tf_Window = window;
     AddCloseButton(window).onClick.Add(&popup, &PopUpBehaviour::Close);
+}
+
+void KeepClearOfBanner(PopUpBehaviour& popup)
+{
+    GameObject& window = *popup.tf_Window;
+    auto& adapter = popup.Object().Add<Fennrook::CollapsibleBannerPopupAdapter>();
+    adapter.popup = popup;
+    adapter.panel = window;
+    adapter.normalPanelRect = {window.GetPosition(), window.GetSize()};
+    adapter.collapsedPanelRect = {{0, 260}, window.GetSize()};
 }
 
 void BuildPopupStack(GameObject& object)

@@ -23,6 +23,9 @@ T& AddGamePopup(GameObject& parent, std::string name, float height, const Theme:
     return popup;
 }
 
+/// Moves a popup's window up for as long as a collapsible banner is on screen.
+void KeepClearOfBanner(PopUpBehaviour& popup);
+
 /// Puts the PopupManager, with its shared background, on an object that lives for the whole run.
 void BuildPopupStack(GameObject& object);
 } // namespace Scenes

@@ -1,5 +1,6 @@
 #include "scenes/common/RatePopups.h"
 
+#include "packages/rate/RatePopup.h"
 #include "scenes/common/GamePopups.h"
 
 namespace Scenes
@@ -31,6 +32,7 @@ RateWindow<T> AddRateWindow(GameObject& parent, std::string name)
 {
     T& popup = AddGamePopup<T>(parent, std::move(name), 1000, Theme::VIOLET, "rateTitle");
     GameObject& window = *popup.tf_Window;
+    KeepClearOfBanner(popup);
     AddStars(window);
     AddText(window, "rateMessage", Theme::Paragraph(), {{0, -510}, {780, 190}, Anchor::Top});
 
@@ -49,5 +51,18 @@ PopUpRateReminder& AddRateReminder(GameObject& parent)
     window.rate.onClick.Add(&window.popup, &PopUpRateReminder::Rate);
     window.decline.onClick.Add(&window.popup, &PopUpRateReminder::DontShowAnymore);
     return window.popup;
+}
+
+void AddRemoteRatePopup(GameObject& parent)
+{
+    const auto window = AddRateWindow<PopUpBehaviour>(parent, "RatePopup");
+    // It comes uninvited, so it waits for whatever the player is looking at.
+    window.popup._enqueuePriority = 0;
+
+    auto& remote = window.popup.Object().Add<Fennrook::RatePopup>();
+    remote._popup = window.popup;
+    remote._popupName = "rate";
+    remote.rateButton = window.rate;
+    remote.notShowAgainButton = window.decline;
 }
 } // namespace Scenes

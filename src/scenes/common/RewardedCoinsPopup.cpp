@@ -9,6 +9,7 @@ PopUpRewardedCoins& Scenes::AddRewardedCoinsPopup(GameObject& parent)
 {
     auto& popup = AddGamePopup<PopUpRewardedCoins>(parent, "RewardedCoinsPopup", 960, Theme::ORANGE, "freeCoinsTitle");
     GameObject& window = *popup.tf_Window;
+    KeepClearOfBanner(popup);
 
     GameObject& offer = AddBox(window, "Offer", Theme::Inset(), {{0, -310}, {800, 360}, Anchor::Top}).Object();
     AddImage(offer, "Television", "Art/Items/tv", {{-225, 0}, {280, 280}});

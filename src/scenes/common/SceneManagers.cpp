@@ -63,6 +63,7 @@ PopUpManager_Lettergrid& AddSceneManagers(GameObject& root)
     queue._PopUpGeneralReward = RewardPopupTemplate();
     queue._popUpRewardedCoins = AddRewardedCoinsPopup(root);
     queue._PopUpRateReminder = AddRateReminder(root);
+    AddRemoteRatePopup(root);
     return queue;
 }
 } // namespace Scenes
