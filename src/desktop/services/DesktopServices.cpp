@@ -84,7 +84,11 @@ struct DesktopServices::Owned
 
 DesktopServices::DesktopServices(const Options& options) : _owned(std::make_unique<Owned>(options)) {}
 
-DesktopServices::~DesktopServices() = default;
+DesktopServices::~DesktopServices()
+{
+    // Some values, such as the language, are written without a save of their own.
+    _owned->settings.Save();
+}
 
 const Platform::Services& DesktopServices::Get() const
 {
@@ -100,6 +104,9 @@ void DesktopServices::SetInBackground(bool inBackground)
 {
     if (auto* speakers = dynamic_cast<MixerAudio*>(_owned->audio.get()))
         speakers->SetInBackground(inBackground);
+    _owned->watchdog.SetSuspended(inBackground);
+    if (inBackground)
+        _owned->settings.Save();
 }
 
 void DesktopServices::Poll()

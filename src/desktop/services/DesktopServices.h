@@ -33,16 +33,18 @@ public:
 
     /// Throws StartupError.
     explicit DesktopServices(const Options& options);
+    /// Saves the settings.
     ~DesktopServices();
 
     const Platform::Services& Get() const;
     /// The device with the side that the window's code needs.
     DesktopDevice& GetDevice();
 
-    /// No sound is heard from a game in the background.
+    /// A game in the background makes no sound and cannot stall. It may be killed there, so the settings are saved.
     void SetInBackground(bool inBackground);
 
-    /// Call once a frame: moves requests along and runs the continuations that are due. Idle, it allocates nothing.
+    /// Call once a frame: calms the watchdog, moves requests along and runs the continuations that are due. Idle, it
+    /// allocates nothing.
     void Poll();
     /// True while a request is in flight. A driver on a virtual clock polls until it is false before time moves on.
     bool IsBusy() const;

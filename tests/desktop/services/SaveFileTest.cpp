@@ -105,6 +105,19 @@ TEST_F(SaveFile, KeepsWhatWasSavedWithItsType)
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
+TEST_F(SaveFile, GoingToTheBackgroundAndQuittingBothSave)
+{
+    const auto onDisk = [this] { return SqliteSettings(folder / "data/player.db").GetInt("Language"); };
+    {
+        DesktopServices services = Launch();
+        services.Get().settings.SetInt("Language", 34);
+        services.SetInBackground(true);
+        EXPECT_EQ(onDisk(), 34);
+        services.Get().settings.SetInt("Language", 15);
+    }
+    EXPECT_EQ(onDisk(), 15);
+}
+
 TEST_F(SaveFile, AKillLeavesTheLastCompletedSaveWhole)
 {
     int saved = 0;
