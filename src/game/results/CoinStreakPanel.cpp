@@ -1,7 +1,7 @@
 #include "game/results/CoinStreakPanel.h"
 
 #include "engine/Tweens.h"
-#include "game/player/AudioManager.h"
+#include "game/board/Sounds.h"
 #include "game/player/DataAcces.h"
 #include "game/player/FlyingCoins.h"
 #include "game/results/WinLedger.h"
@@ -17,7 +17,7 @@ Routine CoinStreakPanel::Run()
     co_await RealSeconds(0.75f);
 
     _coinsProgress = std::min(_coinsProgress, _coinsTarget - 1) + 1;
-    AudioManager::Instance()->PlaySound(_progressSFX);
+    Lettergrid::PlaySound(_progressSFX);
     TweenFill(*_coinsFill, Fraction(), 0.5f).SetEase(Ease::Linear).OnComplete(this, &CoinStreakPanel::EndFill);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Tweens.h"
 #include "game/analytics/FirebaseEvents.h"
-#include "game/player/AudioManager.h"
+#include "game/board/Sounds.h"
 #include "game/player/FlyingCoins.h"
 #include "game/results/ScorePanel.h"
 #include "game/results/WinLedger.h"
@@ -18,7 +18,7 @@ Routine SecretWordTally::Run(std::vector<std::string> found, int total)
         TweenScale(*_secretWords.at(i)->_foundMark, 1, 0.1f).SetEase(Ease::OutBack);
         _secretWordText->Object().SetActive(true);
         _secretWordText->SetText(found[i]);
-        AudioManager::Instance()->PlaySound(_secretWordsClip);
+        Lettergrid::PlaySound(_secretWordsClip);
         co_await _score->AddSecretWordPoint();
     }
 
@@ -49,7 +49,7 @@ Routine SecretWordTally::ShowSlots(int total)
 Routine SecretWordTally::Celebrate()
 {
     co_await RealSeconds(0.25f);
-    AudioManager::Instance()->PlaySound(_allSecretWordsFoundClip);
+    Lettergrid::PlaySound(_allSecretWordsFoundClip);
     if (const auto events = FirebaseEvents::Instance())
         events->all_secretwords(static_cast<int>(_secretWords.size()));
 
