@@ -8,6 +8,7 @@
 #include "game/board/Sounds.h"
 #include "game/player/DataAcces.h"
 #include "game/popups/PopUpManager_Lettergrid.h"
+#include "game/results/LevelCompletedScreen.h"
 #include "packages/ads/core/AdsManager.h"
 #include "packages/localization/Localization.h"
 
@@ -101,11 +102,15 @@ void GameManager::SecretWord()
 void GameManager::LevelCompleted()
 {
     DestroyBanner();
+    _levelCompleted->ShowLevelCompleted();
 }
 
 void GameManager::FinishGame()
 {
     DestroyBanner();
+    // The screen may open with an ad, which a player who is on the way out must not get.
+    if (!_exit)
+        _levelCompleted->Show();
 }
 
 bool GameManager::ChooseExit(Exit exit)

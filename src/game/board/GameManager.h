@@ -11,6 +11,7 @@
 #include <optional>
 
 class Board;
+class LevelCompletedScreen;
 
 namespace Lettergrid
 {
@@ -66,6 +67,7 @@ public:
     /// Every this many found words earn a praise.
     int _niceWordsStep = 1;
     Ref<Board> _board;
+    Ref<LevelCompletedScreen> _levelCompleted;
     Ref<Image> _frontBG;
     Ref<Label> _header;
     Ref<PraiseLabel> _praise;

@@ -15,6 +15,8 @@ constexpr Spot Band(float fromTop, Vec2 size, float share)
 }
 
 inline constexpr Spot TOP_BAR = Band(96, {1080, 192}, 0);
+/// In the top bar, and in the same place on the result screen.
+inline constexpr Spot BACK{{100, -96}, {112, 120}, Anchor::TopLeft};
 inline constexpr Spot WORD_CARD = Band(338, {960, 332}, 0.3f);
 /// The selection's bubble, and the praise.
 inline constexpr Spot MESSAGES = Band(560, {1000, 110}, 0.4f);
@@ -30,6 +32,7 @@ constexpr Spot RowPlace(int place)
 inline constexpr int COVER_ORDER = 350;
 inline constexpr int BOOK_PANEL_ORDER = 250;
 inline constexpr int CELEBRATION_ORDER = 260;
+inline constexpr int RESULT_ORDER = 300;
 /// Over the cards, and over the coin counter that they fly to.
 inline constexpr int FLYING_COINS_ORDER = 320;
 } // namespace Scenes::GameLayout

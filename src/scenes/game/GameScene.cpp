@@ -12,6 +12,7 @@
 #include "scenes/game/Messages.h"
 #include "scenes/game/SecretBook.h"
 #include "scenes/game/WordCard.h"
+#include "scenes/results/ResultScreen.h"
 #include "scenes/widgets/Buttons.h"
 
 using Lettergrid::GameManager;
@@ -31,15 +32,13 @@ void LeadBack(Button& button, GameManager& manager)
 GameObject& AddTopBar(GameObject& playArea, GameManager& manager)
 {
     GameObject& bar = AddObject(playArea, "TopBar", GameLayout::TOP_BAR);
-    const Spot corner{{100, -96}, {112, 120}, Anchor::TopLeft};
-    LeadBack(AddIconButton(bar, "BackButton", Theme::BLUE, "Art/Icons/back", corner).button, manager);
+    LeadBack(AddIconButton(bar, "BackButton", Theme::BLUE, "Art/Icons/back", GameLayout::BACK).button, manager);
 
     // The outline keeps it readable on the lightest sky.
     TextStyle header = Theme::Light(60);
     header.outline = 5;
     header.shadowColor = Theme::INK;
     manager._header = AddLabel(bar, "Header", header, {{0, 0}, {390, 90}});
-    AddCoinCounter(bar, "games");
     return bar;
 }
 
@@ -107,6 +106,7 @@ void BuildGame(GameObject& root)
     SetSounds(manager);
 
     GameObject& topBar = AddTopBar(playArea, manager);
+    Button& coins = AddCoinCounter(topBar, "games");
     WordColumn& column = AddWordCard(playArea);
     const Messages messages = AddMessages(playArea);
     const GridCard card = AddGridCard(playArea, messages.bubble);
@@ -120,6 +120,9 @@ void BuildGame(GameObject& root)
             part->SetActive(false);
         notice.SetActive(true);
     });
+
+    manager._levelCompleted = AddResultScreen(root, coins);
+    board.onWon.Add(manager._levelCompleted.Get(), &LevelCompletedScreen::RecordWin);
 
     manager._board = board;
     manager._praise = messages.praise;
