@@ -31,12 +31,13 @@ PopUpBackgroundUnlock& BuildPopup(GameObject& object)
     auto& popup = object.Fill().Add<PopUpBackgroundUnlock>();
     GameObject& layer = AddLayer(object, "Canvas", SortingOrder::REWARD);
     auto& group = layer.Add<CanvasGroup>();
-    AddDimmer(layer, 0.96f).SetRaycastTarget(true);
+    AddDimmer(layer, 1).SetRaycastTarget(true);
     GameObject& print = AddPrint(layer, popup);
     AddRibbon(layer, Theme::ORANGE, {{0, 600}, {820, 160}}, "newBackgroundTitle");
     ParticleEmitter& confetti = AddParticles(layer, "Confetti", Confetti(56), {{0, 300}, {500, 80}});
 
-    Button& close = AddButton(layer, "CloseButton", Theme::GREEN, {{0, -570}, {600, 164}}, "newBackgroundAccept").button;
+    Button& close =
+        AddButton(layer, "CloseButton", Theme::GREEN, {{0, -570}, {600, 164}}, "newBackgroundAccept").button;
     close.SetInteractable(false);
     close.onClick.Add(&popup, &PopUpBackgroundUnlock::Close);
     popup._btn = close;

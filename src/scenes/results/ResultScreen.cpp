@@ -22,6 +22,7 @@ GameObject& AddBanner(GameObject& layer)
 {
     GameObject& banner = AddObject(layer, "LevelCompletedBanner", {{0, -60}, {0, 0}});
     banner.SetActive(false);
+    AddImage(banner, "Glow", "Art/Effects/glow", {{0, 100}, Vec2{1500}}, Color::Hex(0xFFF3C4));
     AddRays(banner, Theme::GOLD.WithAlpha(0.85f), {{0, 60}, Vec2{1300}});
     ParticleEmitter& confetti = AddParticles(banner, "Confetti", Confetti(70), {{0, 60}, {600, 80}});
 
@@ -60,6 +61,8 @@ void AddResultCard(GameObject& window, LevelCompletedScreen& screen)
     GameObject& card = AddCard(window, "Card", {{0, 0}, {CARD_WIDTH, 0}}).Object();
     card.Add<StackLayout>(-84.0f, 28.0f, 64.0f);
     screen._levelWonText = AddRibbon(card, Theme::VIOLET, {{0, 0}, {700, 168}});
+    // Over the rays of the medal below it.
+    screen._levelWonText->Object().Parent()->Add<Canvas>(GameLayout::RESULT_ORDER + 1);
 
     WinLedger& ledger = *screen._ledger;
     screen._scoreProgress = AddScorePanel(card, ledger);
