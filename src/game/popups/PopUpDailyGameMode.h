@@ -12,6 +12,7 @@ public:
     void PressStart();
 
     // Set by the scene.
+    /// The start button, and whatever else belongs to the offer.
     Ref<GameObject> _playDaily;
     /// Takes the start button's place, and only closes.
     Ref<GameObject> _backDaily;

@@ -14,8 +14,7 @@ PopUpDailyGameMode& AddDailyPuzzlePopup(GameObject& parent)
     popup._sticker = AddImage(window, "NextSticker", {}, {{0, -310}, {340, 340}, Anchor::Top});
 
     const Spot message{{0, -590}, {780, 140}, Anchor::Top};
-    AddText(window, "dailyInvitation", Theme::Paragraph(), message);
-    GameObject& done = AddBox(window, "Completed", Theme::Flat(Theme::PAPER), message).Object();
+    GameObject& done = AddObject(window, "Completed", message);
     TextStyle cheer = Theme::Ink(58);
     cheer.color = Theme::GREEN.lip;
     popup._challengeCompleted = done;
@@ -23,9 +22,12 @@ PopUpDailyGameMode& AddDailyPuzzlePopup(GameObject& parent)
     AddText(done, "dailyComeBack", Theme::Muted(40), {{0, -42}, {780, 56}});
 
     const Spot wayOn{{0, 142}, {520, 156}, Anchor::Bottom};
-    Button& start = AddButton(window, "StartButton", Theme::GREEN, wayOn, "dailyStart").button;
+    GameObject& offer = AddObject(window, "Offer");
+    AddText(offer, "dailyInvitation", Theme::Paragraph(), message);
+    Button& start = AddButton(offer, "StartButton", Theme::GREEN, wayOn, "dailyStart").button;
     start.onClick.Add(&popup, &PopUpDailyGameMode::PressStart);
-    popup._playDaily = start.Object();
+    popup._playDaily = offer;
+
     Button& back = AddButton(window, "BackButton", Theme::BLUE, wayOn, "dailyBack").button;
     back.onClick.Add(&popup, &PopUpDailyGameMode::Close);
     popup._backDaily = back.Object();

@@ -54,20 +54,21 @@ void AddAnimatedTitle(GameObject& playArea, MenuManager& menu)
 
 void AddScore(GameObject& playArea, MenuManager& menu)
 {
-    GameObject& area = AddObject(playArea, "ScoreArea", {{0, 0}, {660, 270}, AtHeight(0.505f)});
+    GameObject& area = AddObject(playArea, "ScoreArea", {{0, 0}, {660, 270}, AtHeight(0.515f)});
     menu.tf_scoreArea = area;
 
-    Box plate = Theme::Flat(Theme::INK.WithAlpha(0.86f), Theme::ROUND);
-    plate.outline = 5;
-    plate.outlineColor = Theme::WHITE.WithAlpha(0.9f);
+    constexpr Vec2 BADGE{-205, 0};
+    AddImage(area, "Rays", "Art/Effects/rays", {BADGE + Vec2{0, 12}, {440, 440}}).Object().Add<RotateUI>();
+
+    Box plate = Theme::Flat(Theme::INK, Theme::ROUND);
+    plate.outline = 6;
+    plate.outlineColor = Theme::PAPER;
     GameObject& pill = AddBox(area, "Plate", plate, {{40, 8}, {560, 164}}).Object();
     TextStyle title = Theme::Light(42);
     title.color = Theme::GOLD;
     menu._scoreRank = AddLabel(pill, "Rank", title, {{54, 36}, {330, 56}}).Object().Add<Fennrook::SetText>();
     menu._score = AddLabel(pill, "Score", Theme::Light(68), {{54, -28}, {330, 80}});
 
-    constexpr Vec2 BADGE{-205, 0};
-    AddImage(area, "Rays", "Art/Effects/rays", {BADGE + Vec2{0, 12}, {400, 400}}).Object().Add<RotateUI>();
     menu._rank = AddImage(area, "RankBadge", {}, {BADGE, {280, 280}});
     for (std::size_t rank = 0; rank <= menu._scoreSteps.size(); ++rank)
         menu._ranks.emplace_back("Art/Ranks/rank" + std::to_string(rank));
@@ -76,11 +77,12 @@ void AddScore(GameObject& playArea, MenuManager& menu)
 void AddDailyButton(GameObject& playArea, MenuManager& menu)
 {
     constexpr Vec2 SIZE{660, 164};
-    GameObject& area = AddObject(playArea, "DailyArea", {{0, 250}, SIZE, AtHeight(0.24f)});
+    GameObject& area = AddObject(playArea, "DailyArea", {{0, 258}, SIZE, AtHeight(0.24f)});
     menu.tf_PlayDailyButtonArea = area;
 
     const auto addLook = [&](const Theme::Palette& palette, Sprite icon) -> GameObject& {
-        Button& button = AddButton(area, "DailyButton", palette, {{0, 0}, SIZE}, "dailyGamemode", icon).button;
+        const auto [button, caption] = AddButton(area, "DailyButton", palette, {{0, 0}, SIZE}, "dailyGamemode", icon);
+        caption.SetFontSize(60);
         Connect(button, menu, "daily", &MenuManager::PressPlayDaily);
         return button.Object();
     };
@@ -100,6 +102,12 @@ void AddPlayButton(GameObject& playArea, MenuManager& menu)
     GameObject& area = AddObject(playArea, "PlayButtonArea", {{0, 20}, SIZE, AtHeight(0.24f)});
     menu.tf_PlayButtonArea = area;
 
+    // Without the rim the button would be green on green in front of the meadow and the forest.
+    Box rim = Theme::Card();
+    rim.radius = Theme::ROUND;
+    rim.lip = 6;
+    AddBox(area, "Rim", rim, {{0, -3}, SIZE + Vec2{26, 32}});
+
     const TextButton play = AddButton(area, "PlayButton", Theme::GREEN, {{0, 0}, SIZE});
     play.label.Object().Add<PlayButtonText>();
     Connect(play.button, menu, "play", &MenuManager::PressPlay);
@@ -107,7 +115,7 @@ void AddPlayButton(GameObject& playArea, MenuManager& menu)
 
 void AddSmallButtons(GameObject& playArea, MenuManager& menu)
 {
-    GameObject& row = AddObject(playArea, "SmallButtons", {{0, -190}, {780, 128}, AtHeight(0.24f)});
+    GameObject& row = AddObject(playArea, "SmallButtons", {{0, -196}, {780, 128}, AtHeight(0.24f)});
     row.Add<RowLayout>(32.0f);
     row.Add<DisableIfNoChild>();
     menu.tf_HorizontalLayoutArea = row;

@@ -16,13 +16,11 @@ TextStyle FromTheLeft(TextStyle style)
     return style;
 }
 
-/// A field with a glyph and a caption, whose control goes in the `controlWidth` that is left at its right.
-GameObject& AddRow(GameObject& window, std::string name, float y, Sprite icon, std::string textCode, float controlWidth)
+/// A field with a glyph at its left.
+GameObject& AddRow(GameObject& window, std::string name, float y, Sprite icon)
 {
     GameObject& row = AddBox(window, std::move(name), Theme::Inset(), {{0, y}, ROW_SIZE, Anchor::Top}).Object();
     AddImage(row, "Icon", std::move(icon), {{72, 0}, {76, 76}, Anchor::Left}, Theme::BLUE.bottom);
-    const float width = ROW_SIZE.x - 136 - controlWidth;
-    AddText(row, std::move(textCode), FromTheLeft(Theme::Ink(46)), {{136 + width / 2, 0}, {width, 80}, Anchor::Left});
     return row;
 }
 
@@ -44,7 +42,8 @@ GameObject& AddSwitchLook(GameObject& row, bool on)
 
 Toggle& AddSwitch(GameObject& window, std::string name, float y, Sprite icon, std::string textCode)
 {
-    GameObject& row = AddRow(window, std::move(name), y, std::move(icon), std::move(textCode), 240);
+    GameObject& row = AddRow(window, std::move(name), y, std::move(icon));
+    AddText(row, std::move(textCode), FromTheLeft(Theme::Ink(48)), {{360, 0}, {440, 80}, Anchor::Left});
     Toggle& toggle = MakeToggle(row);
     toggle.onLook = AddSwitchLook(row, true);
     toggle.offLook = AddSwitchLook(row, false);
@@ -53,14 +52,27 @@ Toggle& AddSwitch(GameObject& window, std::string name, float y, Sprite icon, st
 
 void AddLanguageRow(GameObject& window, float y, PopupSettings& popup)
 {
-    GameObject& row = AddRow(window, "Language", y, "Art/Icons/language", "settingsLanguage", 470);
+    GameObject& row = AddRow(window, "Language", y, "Art/Icons/language");
     const auto addArrow = [&row](std::string name, Sprite icon, float x) -> Button& {
-        return AddIconButton(row, std::move(name), Theme::BLUE, std::move(icon), {{x, 0}, {88, 98}, Anchor::Right})
+        return AddIconButton(row, std::move(name), Theme::BLUE, std::move(icon), {{x, 0}, {100, 108}, Anchor::Right})
             .button;
     };
-    addArrow("PreviousLanguageButton", "Art/Icons/back", -412).onClick.Add(&popup, &PopupSettings::PreviousLanguage);
-    addArrow("NextLanguageButton", "Art/Icons/forward", -72).onClick.Add(&popup, &PopupSettings::NextLanguage);
-    popup.txt_LanguageName = AddLabel(row, "LanguageName", Theme::Ink(42), {{-242, 0}, {228, 80}, Anchor::Right});
+    addArrow("PreviousLanguageButton", "Art/Icons/back", -630).onClick.Add(&popup, &PopupSettings::PreviousLanguage);
+    addArrow("NextLanguageButton", "Art/Icons/forward", -78).onClick.Add(&popup, &PopupSettings::NextLanguage);
+    popup.txt_LanguageName = AddLabel(row, "LanguageName", Theme::Ink(48), {{-354, 0}, {420, 80}, Anchor::Right});
+}
+
+void AddStoreButtons(GameObject& window, float y, PopupSettings& popup)
+{
+    const TextButton rate = AddButton(window, "SettingsRateButton", Theme::ORANGE, {{-212, y}, {396, 124}, Anchor::Top},
+                                      "settingsRate", "Art/Icons/star");
+    rate.label.SetFontSize(40);
+    rate.button.onClick.Add(&popup, &PopupSettings::Rate);
+
+    const TextButton more = AddButton(window, "MoreGamesButton", Theme::VIOLET, {{212, y}, {396, 124}, Anchor::Top},
+                                      "settingsMoreGames", "Art/Icons/grid");
+    more.label.SetFontSize(40);
+    more.button.onClick.Add(&popup, &PopupSettings::MoreGamesGeneric);
 }
 
 void AddLinks(GameObject& window, float y, PopupSettings& popup)
@@ -105,7 +117,7 @@ void AddFooter(GameObject& window, PopupSettings& popup)
 
 PopupSettings& AddSettingsPopup(GameObject& parent)
 {
-    auto& popup = AddGamePopup<PopupSettings>(parent, "SettingsPopup", 1210, Theme::BLUE, "settings");
+    auto& popup = AddGamePopup<PopupSettings>(parent, "SettingsPopup", 1190, Theme::BLUE, "settings");
     GameObject& window = *popup.tf_Window;
 
     popup._toggleSound = AddSwitch(window, "SoundToggle", -196, "Art/Icons/sound", "settingsSound");
@@ -114,13 +126,7 @@ PopupSettings& AddSettingsPopup(GameObject& parent)
     popup._toggleVibration->onValueChanged.Add(&popup, &PopupSettings::ToggleVibration);
     AddLanguageRow(window, -524, popup);
 
-    AddButton(window, "SettingsRateButton", Theme::ORANGE, {{-212, -706}, {396, 124}, Anchor::Top}, "settingsRate",
-              "Art/Icons/star")
-        .button.onClick.Add(&popup, &PopupSettings::Rate);
-    AddButton(window, "MoreGamesButton", Theme::VIOLET, {{212, -706}, {396, 124}, Anchor::Top}, "settingsMoreGames",
-              "Art/Icons/grid")
-        .button.onClick.Add(&popup, &PopupSettings::MoreGamesGeneric);
-
+    AddStoreButtons(window, -706, popup);
     AddLinks(window, -892, popup);
     AddFooter(window, popup);
     return popup;
