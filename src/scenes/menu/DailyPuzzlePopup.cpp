@@ -1,6 +1,7 @@
 #include "game/popups/PopUpDailyGameMode.h"
 #include "scenes/common/GamePopups.h"
 #include "scenes/menu/MenuPopups.h"
+#include "scenes/results/DailyStrip.h"
 #include "scenes/widgets/Effects.h"
 
 namespace Scenes
@@ -20,6 +21,8 @@ PopUpDailyGameMode& AddDailyPuzzlePopup(GameObject& parent)
     popup._challengeCompleted = done;
     popup._challengeCompletedText = AddLabel(done, "CompletedText", cheer, {{0, 32}, {780, 76}});
     AddText(done, "dailyComeBack", Theme::Muted(40), {{0, -42}, {780, 56}});
+
+    AddDailyStrip(window, {0, -800}, Anchor::Top);
 
     const Spot wayOn{{0, 142}, {520, 156}, Anchor::Bottom};
     GameObject& offer = AddObject(window, "Offer");

@@ -17,6 +17,7 @@
 #include "scenes/common/Background.h"
 #include "scenes/common/CoinCounter.h"
 #include "scenes/common/SceneManagers.h"
+#include "scenes/menu/CollectionsBook.h"
 #include "scenes/menu/MenuPopups.h"
 #include "scenes/menu/Title.h"
 #include "scenes/widgets/Buttons.h"
@@ -90,7 +91,7 @@ void AddDailyButton(GameObject& playArea, MenuManager& menu)
     menu.dailyCompleted = addLook(Theme::BLUE, "Art/Icons/check");
     menu.dailyCompleted->SetActive(false);
 
-    Box disc{.radius = Theme::ROUND, .fill = {Theme::RED.top, Theme::RED.bottom}, .outline = 5};
+    const Box disc{.radius = Theme::ROUND, .fill = {Theme::RED.top, Theme::RED.bottom}, .outline = 5};
     GameObject& dot = AddBox(area, "DailyDot", disc, {{-30, -18}, {64, 64}, Anchor::TopRight}).Object();
     AddLabel(dot, "Mark", Theme::Light(42), Inside(), "!");
     menu._DailyProgressNotification = dot;
@@ -109,6 +110,9 @@ void AddPlayButton(GameObject& playArea, MenuManager& menu)
     AddBox(area, "Rim", rim, {{0, -3}, SIZE + Vec2{26, 32}});
 
     const TextButton play = AddButton(area, "PlayButton", Theme::GREEN, {{0, 0}, SIZE});
+    Box face = Theme::Candy(Theme::GREEN, Theme::ROUND);
+    face.shadowColor = Color::Clear();
+    play.button.face->SetBox(face);
     play.label.Object().Add<PlayButtonText>();
     Connect(play.button, menu, "play", &MenuManager::PressPlay);
 }
@@ -122,6 +126,7 @@ void AddSmallButtons(GameObject& playArea, MenuManager& menu)
 
     const TextButton book =
         AddButton(row, "CollectionsButton", Theme::VIOLET, {{0, 0}, {520, 128}}, "menuCollections", "Art/Icons/book");
+    book.label.SetFontSize(48);
     Connect(book.button, menu, "collections", &MenuManager::PressStickers);
 }
 
@@ -161,6 +166,7 @@ void BuildMenu(GameObject& root)
     popups._popUpSettings = AddSettingsPopup(root);
     popups.popUpDailyLogin = AddDailyLoginPopup(root);
     popups._PopUpDailyGameMode = AddDailyPuzzlePopup(root);
+    popups._PopUpCollections = AddCollectionsBook(root);
     popups._PopUpExit = AddExitPopup(root);
 
     GameObject& screen = AddLayer(root, "Menu", 0);

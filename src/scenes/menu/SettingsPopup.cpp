@@ -119,6 +119,8 @@ PopupSettings& AddSettingsPopup(GameObject& parent)
 {
     auto& popup = AddGamePopup<PopupSettings>(parent, "SettingsPopup", 1190, Theme::BLUE, "settings");
     GameObject& window = *popup.tf_Window;
+    // It reports its own screen view, which the popup stack must not repeat.
+    popup._screenName.clear();
 
     popup._toggleSound = AddSwitch(window, "SoundToggle", -196, "Art/Icons/sound", "settingsSound");
     popup._toggleSound->onValueChanged.Add(&popup, &PopupSettings::ToggleSound);

@@ -60,7 +60,7 @@ TEST_F(MenuPopupsTest, TheDailyPopupOffersThePuzzleOnlyUntilItIsDone)
     Tap("DailyButton");
     EXPECT_TRUE(app.CanTap("StartButton"));
     EXPECT_FALSE(app.CanTap("BackButton"));
-    EXPECT_THAT(TextsOf("DailyPuzzlePopup"), Not(Contains("Done for today!")));
+    EXPECT_THAT(TextsOf("DailyPuzzlePopup"), testing::Not(Contains("Done for today!")));
 
     DataAcces::SetDailyCompleted();
     DataAcces::SetCurrentDailyProgress(1);
@@ -145,7 +145,7 @@ TEST_F(MenuPopupsTest, AChangeOfLanguageLeavesEveryLabelAsAFreshMenuWouldHaveIt)
 {
     const auto visitEveryPopup = [this] {
         Tap("CloseButton");
-        for (const char* button : {"DailyButton", "CoinsButton"})
+        for (const char* button : {"DailyButton", "CollectionsButton", "CoinsButton"})
         {
             Tap(button);
             app.Run(2);
