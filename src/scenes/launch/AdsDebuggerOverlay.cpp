@@ -44,7 +44,7 @@ void AddTestingButtons(GameObject& panel, AdsDebugger& debugger)
     grid.Add<DEBUG::RemoveAdsButton>().button = add("RemoveAdsButton", Theme::RED, "adsDebugRemove");
     grid.Add<DEBUG::RestoreAdsButton>().button = add("RestoreAdsButton", Theme::BLUE, "adsDebugRestore");
     grid.Add<DEBUG::ShowInterstitialButton>().button = add("ShowInterstitialButton", Theme::ORANGE, "adsDebugShow");
-    add("ClearLogButton", Theme::SLATE, "adsDebugClear").onClick.Add(&debugger, &AdsDebugger::ClearDebug);
+    add("ClearLogButton", Theme::VIOLET, "adsDebugClear").onClick.Add(&debugger, &AdsDebugger::ClearDebug);
 }
 
 GameObject& BuildOverlay(GameObject& overlay)
@@ -60,7 +60,7 @@ GameObject& BuildOverlay(GameObject& overlay)
     debugger.m_debugTexts = AddLog(panel);
     AddTestingButtons(panel, debugger);
 
-    AddButton(safeArea, "DebuggerButton", Theme::VIOLET, {{0, -MARGIN - 32}, {220, 72}, Anchor::Top}, "adsDebugLog")
+    AddButton(safeArea, "DebuggerButton", Theme::VIOLET, {{0, -100}, {240, BUTTON_SIZE.y}, Anchor::Top}, "adsDebugLog")
         .button.onClick.Add(&panel, [&panel] { panel.SetActive(!panel.IsActive()); });
     return overlay;
 }
