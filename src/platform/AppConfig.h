@@ -26,10 +26,47 @@ struct AppConfig
         std::string folder = "Assets/_Lettergrid 2.0/Resources/GenBoard/";
     };
 
+    struct AdMobUnits
+    {
+        /// One unit for each tier of played time.
+        struct ByPhase
+        {
+            std::string high;
+            std::string medium;
+            std::string normal;
+        };
+
+        ByPhase banner;
+        ByPhase interstitial;
+        std::string rewarded;
+        std::string rewardedInterstitial;
+        std::string appOpenAd;
+    };
+
+    struct LevelPlayUnits
+    {
+        std::string appKey;
+        std::string banner;
+        std::string interstitial;
+        std::string rewarded;
+    };
+
+    struct Ads
+    {
+        AdMobUnits adMob;
+        LevelPlayUnits levelPlay;
+        /// Asks for the networks' test units.
+        bool testAds = false;
+        /// Ads from the first second on, a second apart.
+        bool avoidNoAdsPhase = false;
+        bool debugger = false;
+    };
+
     std::string productName = "Lettergrid";
     std::string packageIdentifier = "org.example.lettergrid";
     std::string version;
     Links links;
+    Ads ads;
     Exporter exporter;
 };
 } // namespace Platform

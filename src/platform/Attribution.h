@@ -18,6 +18,7 @@ public:
         double revenue = 0;
         std::optional<std::string> network;
         std::optional<std::string> unit;
+        std::optional<std::string> unitName;
         std::optional<std::string> impression;
         std::optional<std::string> placement;
         std::optional<std::string> type;

@@ -2,6 +2,7 @@
 
 namespace Platform
 {
+class AdMob;
 class Analytics;
 class AndroidBridge;
 class Attribution;
@@ -12,6 +13,7 @@ class Documents;
 class Engagement;
 class Font;
 class Http;
+class LevelPlay;
 class RemoteConfig;
 class Resources;
 class Review;
@@ -36,5 +38,7 @@ struct Services
     Engagement& engagement;
     RemoteConfig& remoteConfig;
     Review& review;
+    AdMob& adMob;
+    LevelPlay& levelPlay;
 };
 } // namespace Platform

@@ -144,6 +144,8 @@ Platform::Services World::AsServices()
             .attribution = attribution,
             .engagement = engagement,
             .remoteConfig = remoteConfig,
-            .review = review};
+            .review = review,
+            .adMob = adMob,
+            .levelPlay = levelPlay};
 }
 } // namespace Fake

@@ -16,6 +16,8 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/Textures.h"
+#include "support/FakeAdMob.h"
+#include "support/FakeLevelPlay.h"
 
 #include <map>
 #include <set>
@@ -25,9 +27,6 @@
 /// answers later, a fake answers before the next frame.
 namespace Fake
 {
-/// Continuations waiting for the next frame.
-using Later = std::vector<std::function<void()>>;
-
 struct Settings : Platform::Settings
 {
     using Values = std::map<std::string, Value, std::less<>>;
@@ -281,5 +280,7 @@ struct World
     Engagement engagement;
     RemoteConfig remoteConfig{later};
     Review review{later};
+    AdMob adMob{later};
+    LevelPlay levelPlay{later};
 };
 } // namespace Fake

@@ -70,9 +70,15 @@ bool IsFileOrWebUrl(std::string_view source)
     return Platform::IsWebUrl(source) || source.find("://") == std::string_view::npos;
 }
 
+Reader UnitsByPhase(Platform::AppConfig::AdMobUnits::ByPhase& units)
+{
+    return Object({{"high", Text(units.high)}, {"medium", Text(units.medium)}, {"normal", Text(units.normal)}});
+}
+
 Reader Schema(Config& config)
 {
     auto& links = config.app.links;
+    auto& ads = config.app.ads;
     auto& exporter = config.app.exporter;
     // clang-format off
     return Object({
@@ -90,6 +96,24 @@ Reader Schema(Config& config)
             {"instagram", Link(links.instagram)},
             {"tiktok", Link(links.tiktok)},
             {"privacyPolicy", Link(links.privacyPolicy)},
+        })},
+        {"ads", Object({
+            {"adMob", Object({
+                {"banner", UnitsByPhase(ads.adMob.banner)},
+                {"interstitial", UnitsByPhase(ads.adMob.interstitial)},
+                {"rewarded", Text(ads.adMob.rewarded)},
+                {"rewardedInterstitial", Text(ads.adMob.rewardedInterstitial)},
+                {"appOpen", Text(ads.adMob.appOpenAd)},
+            })},
+            {"levelPlay", Object({
+                {"appKey", Text(ads.levelPlay.appKey)},
+                {"banner", Text(ads.levelPlay.banner)},
+                {"interstitial", Text(ads.levelPlay.interstitial)},
+                {"rewarded", Text(ads.levelPlay.rewarded)},
+            })},
+            {"testAds", Switch(ads.testAds)},
+            {"avoidNoAdsPhase", Switch(ads.avoidNoAdsPhase)},
+            {"debugger", Switch(ads.debugger)},
         })},
         {"exporter", Object({
             {"enabled", Switch(exporter.enabled)},

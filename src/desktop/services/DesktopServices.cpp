@@ -1,5 +1,7 @@
 #include "desktop/services/DesktopServices.h"
 
+#include "desktop/ads/HouseAdMob.h"
+#include "desktop/ads/HouseLevelPlay.h"
 #include "desktop/services/AndroidStandIns.h"
 #include "desktop/services/CurlHttp.h"
 #include "desktop/services/DataFolder.h"
@@ -62,6 +64,10 @@ struct DesktopServices::Owned
     RecordedAttribution attribution{events};
     RecordedEngagement engagement{events};
     UnavailableReview review{continuations};
+    HouseAds houseAds{continuations};
+    HouseConsent consent{device, settings, continuations};
+    HouseAdMob adMob{houseAds, consent};
+    HouseLevelPlay levelPlay{houseAds};
 
     Platform::Services services{
         .config = options.config.app,
@@ -79,6 +85,8 @@ struct DesktopServices::Owned
         .engagement = engagement,
         .remoteConfig = remoteConfig,
         .review = review,
+        .adMob = adMob,
+        .levelPlay = levelPlay,
     };
 };
 

@@ -68,6 +68,7 @@ void RecordedAttribution::ReportAdRevenue(const AdRevenue& revenue)
     };
     addIfKnown("network", revenue.network);
     addIfKnown("unit", revenue.unit);
+    addIfKnown("unit_name", revenue.unitName);
     addIfKnown("impression", revenue.impression);
     addIfKnown("placement", revenue.placement);
     addIfKnown("type", revenue.type);

@@ -3,10 +3,14 @@
 #include "engine/Application.h"
 #include "game/analytics/FirebaseEvents.h"
 #include "game/player/Persistance.h"
+#include "packages/ads/admob/AdmobAdsNetwork.h"
+#include "packages/ads/consent/ConsentManager.h"
+#include "packages/ads/consent/SetSingularLimitDataSharing.h"
 #include "packages/ads/core/AdsManager.h"
 #include "packages/ads/core/RemoteAdsConfigurationSetter.h"
 #include "packages/ads/core/collapsible/CollapsibleBannerManager.h"
 #include "packages/ads/core/collapsible/RemoteCollapsableBannerConfigurationSetter.h"
+#include "packages/ads/levelplay/LevelPlayAdsNetwork.h"
 #include "packages/android/SystemControlFNK.h"
 #include "packages/events/EventManager.h"
 #include "packages/events/FirebaseManager.h"
@@ -17,6 +21,7 @@
 #include "packages/foundation/PersistentObject.h"
 #include "packages/foundation/UniqueNamedObject.h"
 #include "packages/localization/Localization.h"
+#include "packages/monetization/RevenueSenders.h"
 #include "packages/popups/RemoteConfigPopupsManager.h"
 #include "packages/rate/RateNativo.h"
 #include "platform/AppConfig.h"
@@ -70,22 +75,53 @@ void BuildPopups(GameObject& object)
     object.Add<RateNativo>().googlePlayStoreUrl = Services().config.links.storePrefix;
 }
 
-void BuildAds(GameObject& object)
+LevelPlayAdsNetwork& AddLevelPlay(GameObject& object, const Platform::AppConfig::LevelPlayUnits& units)
 {
-    auto& ads = object.Add<AdsManager>();
-    ads.m_debuggerTemplate = Scenes::AdsDebuggerOverlay();
-    object.Add<CollapsibleBannerManager>();
-    object.Add<RemoteCollapsableBannerConfigurationSetter>();
+    auto& levelPlay = object.Add<LevelPlayAdsNetwork>();
+    levelPlay.m_appKey_android = units.appKey;
+    levelPlay.m_bannerAdUnitId = units.banner;
+    levelPlay.m_interstitialAdUnitId = units.interstitial;
+    levelPlay.m_rewardedAdUnitId = units.rewarded;
+    return levelPlay;
+}
 
-    // The remote settings must be in place before the manager picks its starting phase.
+/// The manager picks its starting phase from the remote settings, and the SDKs read the consent flags as they start.
+void StartAdsAfterConsent(GameObject& object, AdsManager& ads, ConsentManager& consent)
+{
     auto& startUp = object.Add<InitializableSystemInitializationPassCallbacks>();
-    startUp.checkSecondsInverval = 0.1f;
+    startUp.checkSecondsInverval = 0.05f;
     auto& start = startUp.configs.emplace_back();
-    start.systems = {FirebaseManager::Instance()};
-    start.timeouts = {3};
+    start.systems = {FirebaseManager::Instance(), consent};
+    start.timeouts = {3, InitializableSystemInitializationPassCallbacks::UNTIL_PASS};
     start.callbacks.Add(&object.Add<RemoteAdsConfigurationSetter>(),
                         &RemoteAdsConfigurationSetter::SetAdsConfigurationFromRemote);
+    start.callbacks.Add(&object.Add<SetSingularLimitDataSharing>(), &SetSingularLimitDataSharing::SetFromConsent);
     start.callbacks.Add(&ads, &AdsManager::StartInitialization);
+}
+
+void BuildAds(GameObject& object)
+{
+    const Platform::AppConfig::Ads& config = Services().config.ads;
+    auto& adMob = object.Add<AdmobAdsNetwork>();
+    adMob.m_ids_android = config.adMob;
+    auto& levelPlay = AddLevelPlay(object, config.levelPlay);
+
+    auto& ads = object.Add<AdsManager>();
+    ads.m_worldWideAdsNetworks.fill(adMob);
+    ads.m_russiaAdsNetworks = {levelPlay, levelPlay, levelPlay, nullptr, nullptr};
+    ads.m_testAds = config.testAds;
+    ads.m_avoidNoAdsPhaseForTest = config.avoidNoAdsPhase;
+    ads.m_enableDebugger = config.debugger;
+    ads.m_debuggerTemplate = Scenes::AdsDebuggerOverlay();
+
+    object.Add<CollapsibleBannerManager>();
+    object.Add<RemoteCollapsableBannerConfigurationSetter>();
+    object.Add<Monetization::OnPaidAdFirebaseEventSender>();
+    object.Add<Monetization::OnPaidAdSingularEventSender>();
+
+    auto& consent = object.Add<ConsentManager>();
+    consent.m_adsNetwork = adMob;
+    StartAdsAfterConsent(object, ads, consent);
 }
 
 void BuildRemotePopups(GameObject& object)

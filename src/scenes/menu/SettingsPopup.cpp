@@ -1,4 +1,5 @@
 #include "game/popups/PopupSettings.h"
+#include "packages/ads/consent/ModifyConsentButton.h"
 #include "scenes/common/GamePopups.h"
 #include "scenes/menu/MenuPopups.h"
 #include "ui/Layout.h"
@@ -100,7 +101,7 @@ void AddLinks(GameObject& window, float y, PopupSettings& popup)
     }
 }
 
-/// The small print. Whatever else is added to the "Footer" lines up beside the version.
+/// The version and, for a player under GDPR, the way back to the consent form.
 void AddFooter(GameObject& window, PopupSettings& popup)
 {
     GameObject& footer = AddObject(window, "Footer", {{0, 90}, {ROW_SIZE.x, Theme::TOUCH_TARGET}, Anchor::Bottom});
@@ -112,6 +113,11 @@ void AddFooter(GameObject& window, PopupSettings& popup)
     AddText(version, "settingsVersion", caption, {{90, 0}, {180, 48}, Anchor::Left});
     popup.txt_Version =
         AddLabel(version, "Number", FromTheLeft(Theme::Muted(32)), {{-64, 0}, {128, 48}, Anchor::Right});
+
+    const TextButton privacy =
+        AddButton(footer, "PrivacyButton", Theme::BLUE, {{0, 0}, {440, 96}}, "consentTitle", "Art/Icons/shield");
+    privacy.label.SetFontSize(36);
+    privacy.button.Object().Add<Fennrook::ModifyConsentButton>();
 }
 } // namespace
 
