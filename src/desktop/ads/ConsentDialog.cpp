@@ -42,15 +42,15 @@ void ConsentDialog::BuildLook()
 {
     GameObject& layer = AddLayer(Object().Fill(), "Layer", SortingOrder::FULL_SCREEN_AD);
     AddDimmer(layer, 0.75f).SetRaycastTarget(true);
-    GameObject& window = AddPopupFrame(layer, 1240, Theme::BLUE, "consentTitle").window;
+    GameObject& window = AddPopupFrame(layer, 1320, Theme::BLUE, "consentTitle").window;
 
     GameObject& disc =
         AddBox(window, "Emblem", Theme::Flat(Theme::INSET, Theme::ROUND), {{0, -210}, {200, 200}, Anchor::Top})
             .Object();
     AddImage(disc, "Icon", "Art/Icons/shield", Inside(34, 34), Theme::BLUE.bottom);
     AddText(window, "consentQuestion", Theme::Ink(52), {{0, -372}, {820, 70}, Anchor::Top});
-    AddText(window, "consentText", Theme::Paragraph(40), {{0, -570}, {800, 310}, Anchor::Top});
-    AddPolicyLink(window, {{0, -780}, {760, 84}, Anchor::Top});
+    AddText(window, "consentText", Theme::Paragraph(40), {{0, -596}, {800, 310}, Anchor::Top});
+    AddPolicyLink(window, {{0, -838}, {760, 84}, Anchor::Top});
 
     // The two are alike in size, and a tick shows which was chosen before.
     const auto addChoice = [&](bool accepts, const char* name, const Theme::Palette& palette, float y,
