@@ -18,8 +18,8 @@ struct Tip
 constexpr Tip TIPS[] = {
     {"tipDirections", "Art/Logo/icon", Theme::BLUE}, {"tipHint", "Art/Overlays/hint", Theme::VIOLET},
     {"tipDaily", "Art/Items/calendar", Theme::BLUE}, {"tipSecretWords", "Art/Overlays/secret", Theme::VIOLET},
-    {"tipFan", "Art/Items/fan", Theme::BLUE},        {"tipBomb", "Art/Overlays/bomb", Theme::ORANGE},
-    {"tipLogin", "Art/Items/gift", Theme::VIOLET},
+    {"tipFan", "Art/Items/fan", Theme::BLUE},        {"tipBomb", "Art/Overlays/bomb", Theme::VIOLET},
+    {"tipLogin", "Art/Items/gift", Theme::BLUE},
 };
 
 const Tip& TipAt(std::size_t number)
@@ -43,9 +43,9 @@ TextStyle TipStyle(TextStyle style, Align align)
     return style;
 }
 
-void AddHouseAdMark(GameObject& parent, const Spot& spot)
+void AddHouseAdMark(GameObject& parent, Align align, const Spot& spot)
 {
-    AddText(parent, "houseAd", {.size = 32, .color = Theme::GOLD, .align = Align::Start}, spot);
+    AddText(parent, "houseAd", {.size = 32, .color = Theme::GOLD, .align = align}, spot);
 }
 
 void AddFoldingPanel(GameObject& layer, const Tip& tip)
@@ -94,7 +94,7 @@ void BuildHouseBanner(GameObject& object, std::size_t tip, bool collapsible)
                                     {{0, Theme::BANNER_HEIGHT / 2}, {16, Theme::BANNER_HEIGHT}, Anchor::BottomEdge});
     GameObject& area = AddPlayArea(strip);
     AddImage(area, "Art", TipAt(tip).art, {{-455, 0}, {116, 116}});
-    AddHouseAdMark(area, {{70, 44}, {880, 42}});
+    AddHouseAdMark(area, Align::Start, {{70, 44}, {880, 42}});
     AddText(area, TipAt(tip).textCode, TipStyle({.size = 34}, Align::Start), {{70, -22}, {880, 86}});
 }
 
@@ -115,9 +115,9 @@ HouseAdCover& BuildHouseCover(GameObject& object, std::size_t tip, bool rewarded
     AddRibbon(card, shown.palette, {{0, 0}, {480, 130}, Anchor::Top}, "tipTitle");
     AddText(card, shown.textCode, TipStyle(Theme::Ink(58), Align::Centre), {{0, -24}, {800, 270}});
 
-    GameObject& mark = AddBox(area, "Mark", Theme::Pill(), {{260, -100}, {440, 80}, Anchor::TopLeft}).Object();
+    GameObject& mark = AddBox(area, "Mark", Theme::Pill(), {{240, -100}, {400, 80}, Anchor::TopLeft}).Object();
     AddImage(mark, "Icon", "Art/Icons/ad", {{54, 2}, {48, 48}, Anchor::Left}, Theme::GOLD);
-    AddHouseAdMark(mark, {{36, 0}, {320, 60}});
+    AddHouseAdMark(mark, Align::Centre, {{30, 0}, {280, 60}});
 
     AddIconButton(area, "CloseButton", Theme::RED, "Art/Icons/close", {{-100, -100}, {112, 120}, Anchor::TopRight})
         .button.onClick.Add(&cover, &HouseAdCover::Close);

@@ -42,6 +42,7 @@ TEST_F(Startup, ABadConfigFileIsRefusedByName)
         {R"({"links": 1})", "\"links\" must be an object"},
         {R"({"links": {"tiktok": "file:///x"}})", "links.tiktok"},
         {R"({"exporter": {"enabled": "yes"}})", "exporter.enabled"},
+        {R"({"ads": {"adMob": {"banner": {"high": 1}}}})", "ads.adMob.banner.high"},
         {R"({"remoteConfig": "ftp://x"})", "remoteConfig"},
         {R"({"firestore": {"apiKey": "k"}})", "firestore.documentsUrl"},
     };

@@ -61,4 +61,46 @@ TEST_F(AdsWiring, TheDebuggerOutlivesScenesAndAnswersItsButtons)
     Tap("DebuggerButton");
     EXPECT_FALSE(app.CanTap("RemoveAdsButton"));
 }
+
+TEST_F(AdsWiring, TheMenuComesWithinThreeSecondsWithTheConfiguredUnitsLoaded)
+{
+    app.config.ads.adMob.rewarded = "unit";
+    ASSERT_TRUE(app.RunUntil([] { return SceneManager::ActiveName() == "Menu"; }, 3));
+    EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
+    EXPECT_EQ(app.adMob.Last(Platform::AdMob::Format::Rewarded).unitId, "unit");
+    EXPECT_TRUE(app.levelPlay.rewardedAds.empty());
+
+    Tap("SettingsButton");
+    ASSERT_TRUE(app.CanTap("SoundToggle"));
+    EXPECT_FALSE(app.CanTap("PrivacyButton"));
+}
+
+TEST_F(AdsWiring, InRussiaOnlyLevelPlayIsAskedForAds)
+{
+    app.device.country = "RU";
+    app.config.ads.levelPlay = {.appKey = "key", .interstitial = "interstitial", .rewarded = "rewarded"};
+    AwaitMenu();
+    EXPECT_EQ(app.levelPlay.appKey, "key");
+    EXPECT_EQ(app.levelPlay.interstitials.at(0)->unitId, "interstitial");
+    EXPECT_EQ(app.levelPlay.rewardedAds.at(0)->unitId, "rewarded");
+    EXPECT_TRUE(app.adMob.ads.empty());
+}
+
+TEST_F(AdsWiring, NoSdkStartsBeforeConsentAndTheSettingsReopenTheForm)
+{
+    Fake::Consent& consent = app.adMob.consent;
+    consent.Require();
+    AwaitMenu();
+    EXPECT_FALSE(app.adMob.configuration || app.levelPlay.appKey);
+
+    consent.Dismiss(Platform::Consent::Status::Obtained);
+    app.Run(0.5f);
+    EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
+    EXPECT_EQ(app.attribution.dataSharingLimited, true);
+    EXPECT_TRUE(app.attribution.optedIn);
+
+    Tap("SettingsButton");
+    Tap("PrivacyButton");
+    EXPECT_TRUE(consent.IsFormUp());
+}
 } // namespace

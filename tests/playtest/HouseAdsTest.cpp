@@ -1,0 +1,184 @@
+#include "desktop/services/Sandbox.h"
+#include "engine/Time.h"
+#include "game/player/DataAcces.h"
+#include "packages/ads/core/AdsManager.h"
+#include "playtest/Driver.h"
+
+namespace Playtest
+{
+namespace
+{
+using Fennrook::AdsManager;
+using enum Driver::Notice;
+
+/// The whole game on the desktop's services, with ads from the first second.
+class HouseAdsTest : public Desktop::Sandbox
+{
+protected:
+    ~HouseAdsTest() override
+    {
+        game.reset();
+        EXPECT_THAT(Read(folder / "lettergrid.log"), testing::Not(testing::ContainsRegex("exception|failed")));
+    }
+
+    void Launch(std::string locale)
+    {
+        Driver::Options options{.dataFolder = folder, .locale = std::move(locale)};
+        options.config.app.ads.avoidNoAdsPhase = true;
+        game.emplace(options);
+        game->Run(5);
+    }
+
+    std::optional<Rect> Tappable(std::string_view name)
+    {
+        const SeenObject screen = game->Look();
+        const SeenObject* found =
+            screen.Find([name](const SeenObject& seen) { return seen.tappable && seen.name == name; });
+        return found ? std::optional(found->rect) : std::nullopt;
+    }
+
+    void Tap(std::string_view name)
+    {
+        game->Down(Tappable(name).value().Centre());
+        game->Up();
+        game->Run(1);
+    }
+
+    bool Shows(std::string_view name) { return game->Look().Find(name) != nullptr; }
+
+    std::optional<Driver> game;
+};
+
+/// Once behind each SDK.
+class HouseAdsByLocaleTest : public HouseAdsTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    HouseAdsByLocaleTest() { Launch(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sdks, HouseAdsByLocaleTest, testing::Values("en_US", "ru_RU"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(HouseAdsByLocaleTest, ARewardedAdPaysOnlyWhenItIsWatchedForFiveSeconds)
+{
+    int rewards = 0;
+    const auto watch = [&](double seconds) {
+        AdsManager::Instance()->ShowRewarded([&rewards] { ++rewards; });
+        game->Run(seconds);
+        Tap("CloseButton");
+    };
+    watch(4.8);
+    EXPECT_EQ(rewards, 0);
+    watch(5.1);
+    EXPECT_EQ(rewards, 1);
+
+    AdsManager::Instance()->ShowRewarded([&rewards] { ++rewards; });
+    game->Notify(Pause);
+    game->Run(10);
+    game->Notify(Resume);
+    Tap("CloseButton");
+    EXPECT_EQ(rewards, 1) << "time in the background is not watching";
+    EXPECT_EQ(Time::GetScale(), 1);
+}
+
+TEST_P(HouseAdsByLocaleTest, TheCoinsPopupPaysAndTheRevenueIsRecorded)
+{
+    const int coins = DataAcces::GetCurrentCoins();
+    Tap("CoinsButton");
+    Tap("WatchButton");
+    game->Run(4.5);
+    Tap("ContinueButton");
+    game->Run(1);
+    Tap("ClaimButton");
+    EXPECT_GT(DataAcces::GetCurrentCoins(), coins);
+
+    game.reset();
+    const std::string events = Read(folder / "events.jsonl");
+    EXPECT_THAT(events, testing::HasSubstr("\"ad_impression\""));
+    EXPECT_THAT(events, testing::HasSubstr("\"ad_revenue\""));
+}
+
+TEST_P(HouseAdsByLocaleTest, ACoverTakesAllInputAndOutlivesTheScene)
+{
+    Tap("SettingsButton");
+    AdsManager::Instance()->ShowInterstitial();
+    game->Step();
+    EXPECT_FALSE(Tappable("SoundToggle"));
+    game->Press(Key::Escape);
+    game->Run(1.5);
+    EXPECT_TRUE(Tappable("SoundToggle")) << "the back key closes the ad and nothing else";
+
+    AdsManager::Instance()->ShowInterstitial();
+    SceneManager::Load("Game");
+    game->Run(1);
+    Tap("CloseButton");
+    EXPECT_FALSE(Shows("HouseCover"));
+    EXPECT_TRUE(AdsManager::Instance()->interstitial().loaded());
+}
+
+TEST_P(HouseAdsByLocaleTest, TheBannerKeepsToItsPlaceAndComesAndGoesAsItIsTold)
+{
+    AdsManager& ads = *AdsManager::Instance();
+    ads.ShowBanner(false);
+    game->Run(0.1);
+    ASSERT_TRUE(Shows("HouseBanner"));
+    EXPECT_FLOAT_EQ(game->Look().Find("HouseBanner")->children.front().rect.min.y, 1920 - 150);
+
+    ads.HideBanner();
+    EXPECT_FALSE(Shows("HouseBanner"));
+    ads.ShowBanner(false);
+    EXPECT_TRUE(Shows("HouseBanner"));
+    ads.DestroyBanner();
+    game->Step();
+    EXPECT_FALSE(Shows("HouseBanner"));
+}
+
+TEST_F(HouseAdsTest, ACollapsibleBannerFoldsIntoAPlainOne)
+{
+    Launch("en_US");
+    AdsManager::Instance()->ShowBanner(true);
+    game->Run(0.1);
+    Tap("CollapseButton");
+    EXPECT_FALSE(Shows("CollapseButton"));
+    EXPECT_TRUE(Shows("HouseBanner"));
+}
+
+TEST_F(HouseAdsTest, OnlyAReturnFromAPauseBringsAnAppOpenAd)
+{
+    Launch("en_US");
+    for (const Driver::Notice notice : {Blur, Focus, Blur, Focus, Pause, Resume})
+        game->Notify(notice);
+    EXPECT_FALSE(Shows("HouseCover"));
+    game->Notify(Pause);
+    game->Notify(Resume);
+    EXPECT_TRUE(Tappable("CloseButton"));
+}
+
+TEST_F(HouseAdsTest, ConsentIsAskedOnceAndEitherAnswerLetsAdsLoad)
+{
+    for (const char* answer : {"AcceptButton", "DeclineButton"})
+    {
+        game.reset();
+        std::filesystem::remove_all(folder);
+        Launch("de_DE");
+        game->Run(5);
+        game->Press(Key::Escape);
+        EXPECT_FALSE(Tappable("PlayButton"));
+        EXPECT_FALSE(AdsManager::Instance()->rewarded().loaded());
+        Tap(answer);
+        EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
+
+        Tap("SettingsButton");
+        Tap("PrivacyButton");
+        EXPECT_TRUE(game->Look().Find(answer)->Find("Icon")) << "the earlier answer is ticked";
+        game->Press(Key::Escape);
+        game->Run(1);
+        EXPECT_TRUE(Tappable("PrivacyButton"));
+
+        Launch("de_DE");
+        EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
+        EXPECT_FALSE(Shows("ConsentDialog"));
+    }
+}
+} // namespace
+} // namespace Playtest
