@@ -5,7 +5,7 @@
 
 namespace Desktop
 {
-/// What stands behind both ad SDKs on the desktop: it hands out the play tips in turn, and their callbacks' way home.
+/// What the house ads of both SDKs share: their numbering, the order of the tips and the queue of callbacks.
 class HouseAds
 {
 public:
