@@ -18,8 +18,8 @@ constexpr Vec2 BOOK_SIZE{1000, 1420};
 constexpr Vec2 PAGE_SIZE{880, 1300};
 /// Of a page's left edge, from the cover's.
 constexpr Vec2 PAGE_HINGE{52, 10};
-constexpr Vec2 CELL_SIZE{248, 256};
-constexpr Vec2 CELL_SPACING{20, 20};
+constexpr Vec2 CELL_SIZE{248, 240};
+constexpr Vec2 CELL_SPACING{20, 18};
 
 /// An image that hangs on the book's left edge, so that narrowing it looks like turning it over.
 Image& AddHinged(GameObject& book, std::string name, Sprite sprite, Vec2 hinge, Vec2 size)
@@ -43,7 +43,7 @@ Image& AddFrontCover(GameObject& book)
     Image& cover = AddCover(book, "FrontCover");
     // Anchored by fractions, so that it narrows with the cover.
     const Spot middle{{0, 0}, {0, 0}, {{0.19f, 0.29f}, {0.81f, 0.727f}}};
-    AddImage(cover.Object(), "Glow", "Art/Effects/rays", middle, Theme::GOLD).SetFit(Image::Fit::Stretch);
+    AddImage(cover.Object(), "Rays", "Art/Effects/rays", middle, Theme::GOLD).SetFit(Image::Fit::Stretch);
     const Spot emblem{{0, 0}, {0, 0}, {{0.3f, 0.373f}, {0.7f, 0.655f}}};
     AddImage(cover.Object(), "Emblem", "Art/Items/star", emblem).SetFit(Image::Fit::Stretch);
     return cover;
@@ -56,7 +56,7 @@ Tween TurnOver(Image& leaf, Vec2 size, float seconds)
     object.SetActive(true);
     return Sequence(leaf)
         .Append(TweenSize(object, {0, size.y * 1.07f}, seconds).From(size).SetEase(Ease::InQuad))
-        .Join(TweenColor(leaf, Color::Hex(0xCFC6B4), seconds).From(Theme::WHITE))
+        .Join(TweenColor(leaf, Color::Hex(0xE0DAD2), seconds).From(Theme::WHITE))
         .OnComplete(&object, [&object] { object.SetActive(false); });
 }
 
@@ -124,7 +124,7 @@ PageParts AddPage(GameObject& book, std::string name, std::string titleCode)
     const Vec2 centre = PAGE_HINGE + Vec2{PAGE_SIZE.x / 2 + 8, 0};
     GameObject& page = AddObject(book, std::move(name), {centre, PAGE_SIZE, Anchor::Left});
     AddText(page, std::move(titleCode), Theme::Ink(64), {{0, -76}, {700, 90}, Anchor::Top});
-    GameObject& content = AddObject(page, "Content", {{0, -34}, {0, 0}});
+    GameObject& content = AddObject(page, "Content", {{0, 4}, {0, 0}});
     content.Add<GridLayout>(3, CELL_SIZE, CELL_SPACING);
     return {page, page.Add<CanvasGroup>(), content};
 }

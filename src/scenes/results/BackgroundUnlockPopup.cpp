@@ -33,8 +33,8 @@ PopUpBackgroundUnlock& BuildPopup(GameObject& object)
     auto& group = layer.Add<CanvasGroup>();
     AddDimmer(layer, 1).SetRaycastTarget(true);
     GameObject& print = AddPrint(layer, popup);
-    AddRibbon(layer, Theme::ORANGE, {{0, 600}, {820, 160}}, "newBackgroundTitle");
     ParticleEmitter& confetti = AddParticles(layer, "Confetti", Confetti(56), {{0, 300}, {500, 80}});
+    AddRibbon(layer, Theme::ORANGE, {{0, 600}, {820, 160}}, "newBackgroundTitle");
 
     Button& close =
         AddButton(layer, "CloseButton", Theme::GREEN, {{0, -570}, {600, 164}}, "newBackgroundAccept").button;
