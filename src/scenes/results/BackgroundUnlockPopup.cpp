@@ -23,6 +23,12 @@ GameObject& AddPrint(GameObject& layer, PopUpBackgroundUnlock& popup)
     print.SetRotation(3);
     popup._bg = AddImage(print, "Picture", {}, {{0, 5}, {-52, -62}, Anchor::Fill});
     popup._bg->SetFit(Image::Fit::Cover);
+
+    // A tilted picture has jagged edges, which a drawn rim covers.
+    Box rim = Theme::Flat(Color::Clear(), 24);
+    rim.outline = 12;
+    rim.outlineColor = Theme::PAPER;
+    AddBox(popup._bg->Object(), "Rim", rim, Inside(-7, -7));
     return print;
 }
 

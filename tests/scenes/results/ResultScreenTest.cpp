@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "game/player/BackgroundManager.h"
 #include "game/popups/PopUpManager_Lettergrid.h"
+#include "packages/ads/core/AdsManager.h"
 #include "ui/Button.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +151,28 @@ TEST(ResultScreen, EndsWithTheRateReminderAndItsButtonsWork)
     player.TapWhenPossible("MenuButton");
     player.TimeUntil([] { return SceneManager::ActiveName() == "Menu"; });
     EXPECT_THAT(player.Sent("button_tap"), testing::Contains(ElementsAre("menu-levelCompleted")));
+}
+
+TEST(ResultScreen, OpensWithAnInterstitialThatIsDueUnlessThePlayerIsLeaving)
+{
+    for (const bool leaving : {false, true})
+    {
+        Winner player({.level = 2});
+        player.adMob.playsOut = false;
+        const auto ads = Fennrook::AdsManager::Instance();
+        ASSERT_TRUE(player.RunUntil([&] { return ads->WillInterstitialBeShown(); }, 600));
+        const Fake::AdMob::Record& ad = player.adMob.Last(Platform::AdMob::Format::Interstitial);
+
+        player.Win();
+        player.TimeUntilShown("LevelCompletedBanner");
+        // A quarter of a second short of the window's opening.
+        player.Run(1.75f);
+        EXPECT_FALSE(ad.shown);
+        if (leaving)
+            player.Press(Key::Escape);
+        player.Run(0.4f);
+        EXPECT_EQ(ad.shown, !leaving);
+    }
 }
 
 TEST(ResultScreen, TheFirstWayOutWins)
