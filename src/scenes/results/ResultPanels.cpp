@@ -136,6 +136,8 @@ CoinStreakPanel& AddCoinStreakPanel(GameObject& card, WinLedger& ledger)
     GameObject& row = AddObject(field, "Row", {{0, 0}, {LINE.x, 88}});
     const ProgressBar bar = AddProgressBar(row, "Bar", Theme::ORANGE, {{-45, 0}, {LINE.x - 110, 68}});
     bar.label.SetFontSize(44);
+    // Under the heading, although the bar makes way for the purse.
+    bar.label.Object().SetPosition({45, 0});
     panel._coinsFill = bar.fill;
     panel._coinsText = bar.label;
 

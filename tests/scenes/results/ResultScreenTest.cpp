@@ -150,7 +150,7 @@ TEST(ResultScreen, EndsWithTheRateReminderAndItsButtonsWork)
 
     player.TapWhenPossible("MenuButton");
     player.TimeUntil([] { return SceneManager::ActiveName() == "Menu"; });
-    EXPECT_THAT(player.Sent("button_tap"), testing::Contains(ElementsAre("menu-levelCompleted")));
+    EXPECT_THAT(player.Sent("button_tap"), testing::Contains(ElementsAre("menu", "levelCompleted")));
 }
 
 TEST(ResultScreen, OpensWithAnInterstitialThatIsDueUnlessThePlayerIsLeaving)
