@@ -78,6 +78,15 @@ TEST_F(MenuSceneTest, PlayingBeforeTheIntroEndsDoesNotUseUpTheRateReminder)
     EXPECT_TRUE(DataAcces::CanShowRate());
 }
 
+TEST_F(MenuSceneTest, APopupOpenedDuringTheOutroDoesNotBlockTheGame)
+{
+    AwaitMenu();
+    app.Tap("PlayButton");
+    app.Press(Key::Escape);
+    AwaitScene("Game");
+    EXPECT_TRUE(app.RunUntil([this] { return app.CanTap("BackButton"); }, 5));
+}
+
 TEST_F(MenuSceneTest, TheBackgroundPansBothWaysAndNeverShowsItsEdge)
 {
     AwaitScene("Menu");
