@@ -3,6 +3,7 @@
 #include "game/menu/RotateUI.h"
 #include "scenes/Scenes.h"
 #include "scenes/common/Background.h"
+#include "scenes/common/ExitWindow.h"
 #include "scenes/common/SceneManagers.h"
 #include "scenes/launch/Managers.h"
 #include "scenes/menu/Title.h"
@@ -27,4 +28,6 @@ void Scenes::BuildLoader(GameObject& root)
     Image& spinner = AddImage(pill, "Spinner", "Art/Effects/spinner", {{76, 0}, {84, 84}, Anchor::Left});
     spinner.Object().Add<RotateUI>()._fullCircleDuration = 1;
     AddText(pill, "loading", Theme::Light(52), {{44, 0}, {390, 80}});
+
+    AddExitPanel(root);
 }
