@@ -72,7 +72,8 @@ PopupGeneralReward& BuildRewardPopup(GameObject& object)
 {
     auto& popup = object.Fill().Add<PopupGeneralReward>();
     GameObject& layer = AddLayer(object, "Canvas", SortingOrder::REWARD);
-    AddDimmer(layer, 0.85f).SetRaycastTarget(true);
+    // Opaque, because the next popup of the queue opens behind it and would show through.
+    AddBox(layer, "Backdrop", {.fill = {Theme::VIOLET.lip, Theme::INK}}, Inside(-8, -8)).SetRaycastTarget(true);
 
     GameObject& prize = AddPrize(layer, popup);
     Label& title = AddRibbon(layer, Theme::ORANGE, {{0, 560}, {700, 160}}, "rewardTitle");

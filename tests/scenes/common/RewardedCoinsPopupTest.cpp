@@ -1,10 +1,10 @@
+#include "game/analytics/FirebaseEvents.h"
 #include "game/player/DataAcces.h"
 #include "packages/ads/core/ScriptedAds.h"
 #include "packages/localization/Localization.h"
 #include "scenes/common/CoinCounter.h"
 #include "scenes/common/GamePopups.h"
 #include "scenes/common/SceneManagers.h"
-#include "game/analytics/FirebaseEvents.h"
 
 namespace
 {
