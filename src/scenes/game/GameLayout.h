@@ -17,9 +17,9 @@ constexpr Spot Band(float fromTop, Vec2 size, float share)
 inline constexpr Spot TOP_BAR = Band(96, {1080, 192}, 0);
 /// In the top bar, and in the same place on the result screen.
 inline constexpr Spot BACK{{100, -96}, {112, 120}, Anchor::TopLeft};
-inline constexpr Spot WORD_CARD = Band(338, {960, 332}, 0.3f);
+inline constexpr Spot WORD_CARD = Band(338, {960, 332}, 0.38f);
 /// The selection's bubble, and the praise.
-inline constexpr Spot MESSAGES = Band(560, {1000, 110}, 0.4f);
+inline constexpr Spot MESSAGES = Band(560, {1000, 110}, 0.44f);
 inline constexpr Spot BOARD = Band(1094, {1000, 1000}, 0.5f);
 inline constexpr Spot BOTTOM_ROW = Band(1682, {1080, 144}, 0.75f);
 

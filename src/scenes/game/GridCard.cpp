@@ -63,7 +63,7 @@ Token& AddToken(GameObject& cells)
     Token& token = cell.Add<Token>();
     token._hintImage = AddMark(cell, "HintMark", "Art/Marks/hint");
     token._bombImage = AddMark(cell, "BombMark", "Art/Marks/bomb");
-    token._letter = AddLabel(cell, "Letter", Theme::Ink(88), {{0, 0}, Vec2{CELL}});
+    token._letter = AddLabel(cell, "Letter", Theme::Ink(86), {{0, 0}, Vec2{CELL}});
     token._explosion = AddParticles(
         cell, "Explosion",
         {.sprite = "Art/Effects/burst", .lifetime = Vec2{0.45f}, .size = Vec2{170}, .spin = {-90, 90}, .growth = 1.9f});
@@ -118,7 +118,7 @@ GridCard AddGridCard(GameObject& playArea, WordBubble& bubble)
     selection._linesParent = lines;
     selection._lineTemplate = {"Line", BuildLine};
     selection._lineColors = {{std::begin(Theme::BRIGHTS), std::end(Theme::BRIGHTS)}};
-    selection._lineWidth = 108;
+    selection._lineWidth = 114;
     return {root, body, grid, selection};
 }
 } // namespace Scenes

@@ -31,8 +31,9 @@ WordBubble& AddBubble(GameObject& parent)
 
 PraiseLabel& AddPraise(GameObject& parent)
 {
-    Label& label = AddLabel(parent, "NiceWords", {.size = 80, .shadowDrop = 6, .outline = 7, .shadowColor = Theme::INK},
-                            Inside(20));
+    Label& label = AddLabel(
+        parent, "NiceWords",
+        {.size = 78, .letterSpacing = 0.04f, .shadowDrop = 6, .outline = 7, .shadowColor = Theme::INK}, Inside(20));
     label.Object().SetScale(0);
     PraiseLabel& praise = label.Object().Add<PraiseLabel>();
     praise._niceWordsText = label;

@@ -27,7 +27,7 @@ SecretWord& BuildCard(GameObject& object)
     TextStyle style = Theme::Ink(100);
     style.letterSpacing = 0.16f;
     SecretWord& card = object.Add<SecretWord>();
-    card._word = AddLabel(object, "Text", style, Inside(32));
+    card._word = AddLabel(object, "Text", style, {{0, 6}, {-64, 0}, Anchor::Fill});
     return card;
 }
 
@@ -36,7 +36,7 @@ Animator& BuildCelebration(GameObject& object)
 {
     object.Fill().Add<Canvas>(GameLayout::CELEBRATION_ORDER);
     CanvasGroup& group = object.Add<CanvasGroup>();
-    AddDimmer(object, 0.6f);
+    AddDimmer(object, 0.78f);
     GameObject& picture = AddObject(object, "Picture", {{0, 60}});
     AddRays(picture, Theme::GOLD.WithAlpha(0.7f), {{0, 0}, Vec2{1000}});
     AddImage(picture, "Book", "Art/Overlays/secret", {{0, 0}, Vec2{560}});

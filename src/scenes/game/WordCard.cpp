@@ -16,7 +16,8 @@ namespace
 {
 constexpr int ENTRY_COUNT = 12;
 constexpr int LONGEST_WORD = 9;
-constexpr float HEADING_HEIGHT = 78;
+constexpr float HEADING_HEIGHT = 80;
+constexpr float RIM = 8;
 constexpr float ENTRY_HEIGHT = 56;
 constexpr float MARK = 36;
 constexpr float COIN = 29;
@@ -95,9 +96,11 @@ WordColumn& AddWordCard(GameObject& playArea)
     WordColumn& column = card.Add<WordColumn>();
     column._crossColor = Color::Hex(0x9AA1BC);
 
-    const Box plate{.radius = Theme::CARD_RADIUS, .fill = {Theme::BLUE.top, Theme::BLUE.bottom}, .squareBottom = true};
-    GameObject& heading =
-        AddBox(card, "Heading", plate, {{0, -HEADING_HEIGHT / 2}, {0, HEADING_HEIGHT}, Anchor::TopEdge}).Object();
+    // The rim of paper around it sets the blue off from a blue sky.
+    const Box plate{
+        .radius = Theme::CARD_RADIUS - RIM, .fill = {Theme::BLUE.top, Theme::BLUE.bottom}, .squareBottom = true};
+    const Spot top{{0, -(HEADING_HEIGHT + RIM) / 2}, {-2 * RIM, HEADING_HEIGHT - RIM}, Anchor::TopEdge};
+    GameObject& heading = AddBox(card, "Heading", plate, top).Object();
     TextStyle category = Theme::Light(46);
     category.letterSpacing = 0.08f;
     column._categoryText = AddLabel(heading, "Category", category, Inside(48, 6));
