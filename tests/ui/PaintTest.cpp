@@ -138,6 +138,28 @@ TEST_F(Painting, OnlyTheLargePictureOnScreenIsHeld)
     EXPECT_EQ(app.textures.live, std::set{List().batches[0].texture});
 }
 
+TEST_F(Painting, LostTexturesAreMadeAnew)
+{
+    AddObject().Add<Label>("again");
+    Repaints();
+    const auto lost = List().batches.at(0).texture;
+
+    app.GetStage().ReloadTextures();
+    EXPECT_TRUE(Repaints());
+    EXPECT_NE(List().batches.at(0).texture, lost);
+    EXPECT_EQ(app.textures.live, std::set{List().batches.at(0).texture});
+}
+
+TEST(Bitmaps, ADilatedDotIsADiscWithASoftEdge)
+{
+    const Platform::Bitmap disc = Bitmaps::Dilated({1, 1, {255, 255, 255, 255}}, 2.5f);
+    ASSERT_EQ(disc.width, 7);
+    const auto alpha = [&](int x, int y) { return disc.pixels[(y * disc.width + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(1, 3), 255);
+    EXPECT_NEAR(alpha(0, 3), 128, 1);
+    EXPECT_EQ(alpha(0, 0), 0);
+}
+
 TEST(Bitmaps, ShrinkingAveragesSoThatAThinLineSurvives)
 {
     Platform::Bitmap source{3, 1, std::vector<std::uint8_t>(12)};
