@@ -17,7 +17,11 @@ constexpr std::string_view ICON = "Art/Logo/icon";
 /// In frames a second. The game's timers run on while the screen is still or out of sight, but need few frames for it.
 constexpr int DEFAULT_RATE = 60;
 constexpr int STILL_RATE = 60;
+constexpr int RESTING_RATE = 20;
 constexpr int MINIMISED_RATE = 10;
+
+/// Shorter stillness is likely a pause within an animation, whose next step should come on time.
+constexpr auto TIME_TO_REST = 1500ms;
 } // namespace
 
 FrameLoop::FrameLoop(Window& window, Host& host) : _window(window), _host(host), _translator(host.GetRuntime())
@@ -56,6 +60,7 @@ bool FrameLoop::DrawIfChanged()
         return false;
     _window.GetRenderer().Draw(_host.GetStage().GetDrawList());
     _window.GetRenderer().Present();
+    _lastDrawn = Clock::now();
     return true;
 }
 
@@ -63,8 +68,10 @@ FrameLoop::Clock::duration FrameLoop::FrameLength(bool isStill) const
 {
     const int target = _host.GetServices().GetDevice().GetWishes().targetFrameRate;
     int rate = target > 0 ? target : DEFAULT_RATE;
-    if (isStill)
-        rate = std::min(rate, _host.GetRuntime().IsPaused() ? MINIMISED_RATE : STILL_RATE);
+    if (_host.GetRuntime().IsPaused())
+        rate = std::min(rate, MINIMISED_RATE);
+    else if (isStill)
+        rate = std::min(rate, Clock::now() - _lastDrawn > TIME_TO_REST ? RESTING_RATE : STILL_RATE);
     return Clock::duration(1s) / rate;
 }
 

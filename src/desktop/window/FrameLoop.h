@@ -34,5 +34,6 @@ private:
     EventTranslator _translator;
     /// The window has lost its picture, whether or not the game's has changed.
     bool _isDamaged = true;
+    Clock::time_point _lastDrawn;
 };
 } // namespace Desktop
