@@ -30,6 +30,12 @@ std::string NameOfLevel(int level)
     return Localization::Instance()->GetText("level") + " " + std::to_string(level);
 }
 
+bool IsInterstitialShowing()
+{
+    const auto ads = Fennrook::AdsManager::Instance();
+    return ads && ads->interstitial().showing();
+}
+
 /// Lifts the button over the dimmer and lets it grow from nothing.
 Tween BringIn(Button& button, float delay, Ease ease)
 {
@@ -105,6 +111,8 @@ void LevelCompletedScreen::OpenWindow()
 Routine LevelCompletedScreen::Progress()
 {
     co_await Seconds(0.1f);
+    // Not every platform suspends the game under an ad, and the rewards are there to be seen.
+    co_await Until([] { return !IsInterstitialShowing(); });
     _scoreProgress->Object().SetActive(true);
     _scoreProgress->ShowStoredScore();
     co_await RealSeconds(0.75f);

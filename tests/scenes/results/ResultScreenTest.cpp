@@ -175,6 +175,22 @@ TEST(ResultScreen, OpensWithAnInterstitialThatIsDueUnlessThePlayerIsLeaving)
     }
 }
 
+TEST(ResultScreen, HoldsItsRewardsBackUntilTheInterstitialHasClosed)
+{
+    Winner player({.level = 2});
+    player.adMob.playsOut = false;
+    ASSERT_TRUE(player.RunUntil([] { return Fennrook::AdsManager::Instance()->WillInterstitialBeShown(); }, 600));
+    const Fake::AdMob::Record& ad = player.adMob.Last(Platform::AdMob::Format::Interstitial);
+
+    player.Win();
+    player.TimeUntil([&] { return ad.shown; });
+    player.Run(10);
+    EXPECT_EQ(Saved::Read(), (Saved{.level = 3}));
+
+    ad.events.closed();
+    EXPECT_NEAR(player.TimeUntil([&] { return player.TextOf("Score") == "1"; }), 0.85, FRAMES);
+}
+
 TEST(ResultScreen, TheFirstWayOutWins)
 {
     for (const bool nextFirst : {true, false})
