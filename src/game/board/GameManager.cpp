@@ -5,12 +5,12 @@
 #include "engine/Tweens.h"
 #include "game/analytics/FirebaseEvents.h"
 #include "game/board/Board.h"
+#include "game/board/LevelTitle.h"
 #include "game/board/Sounds.h"
 #include "game/player/DataAcces.h"
 #include "game/popups/PopUpManager_Lettergrid.h"
 #include "game/results/LevelCompletedScreen.h"
 #include "packages/ads/core/AdsManager.h"
-#include "packages/localization/Localization.h"
 
 namespace Lettergrid
 {
@@ -28,8 +28,7 @@ void GameManager::Awake()
     _gamemode = DataAcces::GetCurrentGameMode();
     const bool daily = _gamemode == GameMode::Daily;
     const int level = DataAcces::GetCurrentLevel();
-    const auto texts = Fennrook::Localization::Instance();
-    _header->SetText(daily ? texts->GetText("dailyGamemode") : texts->GetText("level") + " " + std::to_string(level));
+    _header->SetText(LevelTitle(_gamemode, level));
     if (const auto audio = AudioManager::Instance())
         audio->PlayMusic(daily || level > LAST_LEVEL_WITH_TUTORIAL_MUSIC ? _musicNormal : _musicTutorial);
 }

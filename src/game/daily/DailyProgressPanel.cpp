@@ -24,10 +24,7 @@ void DailyProgressPanel::Awake()
 
 void DailyProgressPanel::Start()
 {
-    // With the album full, every further cycle earns the last sticker again.
-    const auto album = StickersManager::Instance();
-    const Sprite next = album->GetCurrentSticker();
-    _badgeImage->SetSprite(next ? next : album->GetLastSticker());
+    _badgeImage->SetSprite(StickersManager::Instance()->GetGoalSticker());
 }
 
 void DailyProgressPanel::NameDays()

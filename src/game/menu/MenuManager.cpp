@@ -129,9 +129,7 @@ void MenuManager::PressStickers()
 
 void MenuManager::PressRate()
 {
-    FirebaseEvents::Instance()->manual_rate("home");
-    DataAcces::SetRatedAlready();
-    RateNativo::Instance()->Rate();
+    RateNativo::Instance()->RateFrom("home");
 }
 
 void MenuManager::FirebaseButtonTapEvent(const std::string& button_screen)

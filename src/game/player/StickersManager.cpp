@@ -25,6 +25,12 @@ Sprite StickersManager::GetCurrentSticker() const
     return At(_stickersLocked, DataAcces::GetCurrentBadges());
 }
 
+Sprite StickersManager::GetGoalSticker() const
+{
+    const Sprite next = GetCurrentSticker();
+    return next ? next : GetLastSticker();
+}
+
 Sprite StickersManager::GetLastSticker() const
 {
     return GetSticker(EarnedOf(_stickers) - 1);

@@ -12,6 +12,8 @@ class StickersManager : public FirstSingleton<StickersManager>
 public:
     /// The next one to earn, in its locked look.
     Sprite GetCurrentSticker() const;
+    /// The one that the present cycle leads to: the next, or with the album full the last one again.
+    Sprite GetGoalSticker() const;
     /// The one earned last.
     Sprite GetLastSticker() const;
     Sprite GetSticker(int index) const;

@@ -11,10 +11,7 @@ using Fennrook::Localization;
 
 void PopUpDailyGameMode::Start()
 {
-    // A full album has no next sticker.
-    const auto album = StickersManager::Instance();
-    const Sprite next = album->GetCurrentSticker();
-    _sticker->SetSprite(next ? next : album->GetLastSticker());
+    _sticker->SetSprite(StickersManager::Instance()->GetGoalSticker());
 
     const bool done = !DataAcces::IstDailyAvailable();
     _playDaily->SetActive(!done);

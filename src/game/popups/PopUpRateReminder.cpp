@@ -7,12 +7,8 @@
 void PopUpRateReminder::Rate()
 {
     if (auto events = FirebaseEvents::Instance())
-    {
         events->button_tap("rate-popUpRate");
-        events->manual_rate("pop up");
-    }
-    DataAcces::SetRatedAlready();
-    RateNativo::Instance()->Rate();
+    RateNativo::Instance()->RateFrom("pop up");
     Close();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "game/analytics/FirebaseEvents.h"
 #include "game/player/AudioManager.h"
-#include "game/player/DataAcces.h"
 #include "game/popups/RateNativo.h"
 #include "packages/localization/Localization.h"
 #include "platform/AppConfig.h"
@@ -64,9 +63,7 @@ void PopupSettings::NextLanguage()
 void PopupSettings::Rate()
 {
     FirebaseButtonTapEvent("rate-settings");
-    FirebaseEvents::Instance()->manual_rate("settings");
-    DataAcces::SetRatedAlready();
-    RateNativo::Instance()->Rate();
+    RateNativo::Instance()->RateFrom("settings");
     Close();
 }
 

@@ -1,8 +1,18 @@
 #include "game/popups/RateNativo.h"
 
 #include "engine/Application.h"
+#include "game/analytics/FirebaseEvents.h"
+#include "game/player/DataAcces.h"
 #include "packages/ads/core/AdsManager.h"
 #include "platform/Settings.h"
+
+void RateNativo::RateFrom(const std::string& source)
+{
+    if (auto events = FirebaseEvents::Instance())
+        events->manual_rate(source);
+    DataAcces::SetRatedAlready();
+    Rate();
+}
 
 void RateNativo::Rate()
 {

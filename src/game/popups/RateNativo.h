@@ -7,6 +7,8 @@
 class RateNativo : public FirstSingleton<RateNativo>
 {
 public:
+    /// All that a rate button does: reports `source`, ends the reminders for good, and asks for the review.
+    void RateFrom(const std::string& source);
     void Rate();
     void DontAskAgain();
 

@@ -2,6 +2,7 @@
 
 #include "engine/Tweens.h"
 #include "game/board/Board.h"
+#include "game/board/LevelTitle.h"
 #include "game/board/Sounds.h"
 #include "game/daily/DailyProgressPanel.h"
 #include "game/player/BackgroundManager.h"
@@ -13,22 +14,15 @@
 #include "game/results/SecretWordTally.h"
 #include "game/results/WinLedger.h"
 #include "packages/ads/core/AdsManager.h"
-#include "packages/localization/Localization.h"
 #include "packages/popups/RemoteConfigPopupsManager.h"
 #include "ui/Button.h"
 
-using Fennrook::Localization;
 using Fennrook::RemoteConfigPopupsManager;
 using Lettergrid::GameManager;
 
 namespace
 {
 constexpr int BUTTONS_ORDER = 310;
-
-std::string NameOfLevel(int level)
-{
-    return Localization::Instance()->GetText("level") + " " + std::to_string(level);
-}
 
 bool IsInterstitialShowing()
 {
@@ -80,8 +74,7 @@ void LevelCompletedScreen::Show()
     TweenScale(*_levelCompletedObject, 0, 0.1f).SetEase(Ease::OutBack).OnComplete(this, [this] {
         _levelCompletedObject->SetActive(false);
     });
-    _levelWonText->SetText(_gameMode == GameMode::Daily ? Localization::Instance()->GetText("dailyGamemode")
-                                                        : NameOfLevel(DataAcces::GetCurrentLevel() - 1));
+    _levelWonText->SetText(LevelTitle(_gameMode, DataAcces::GetCurrentLevel() - 1));
     OpenWindow();
 
     if (const auto popups = RemoteConfigPopupsManager::Instance())
@@ -147,7 +140,7 @@ bool LevelCompletedScreen::AnnounceBackground()
 
 void LevelCompletedScreen::ShowButtons(bool bgUnlock)
 {
-    _nextLevelText->SetText(NameOfLevel(DataAcces::GetCurrentLevel()));
+    _nextLevelText->SetText(LevelTitle(GameMode::Normal, DataAcces::GetCurrentLevel()));
     _nextLevel->Object().SetActive(true);
 
     _menuButton->onClick.Clear();
