@@ -56,7 +56,7 @@ TEST_F(RateReminder, ClosedWithoutAChoiceItWaitsForTheNextLaunch)
 
     LaunchAgain();
     EXPECT_TRUE(Appears());
-    EXPECT_EQ(Sent("popup_rate_view"), 2);
+    EXPECT_EQ(app.Sent("popup_rate_view").size(), 2);
 }
 
 TEST_F(RateReminder, RatingAsksForAReviewAndEndsTheRemindersEvenIfThatFails)
@@ -65,7 +65,7 @@ TEST_F(RateReminder, RatingAsksForAReviewAndEndsTheRemindersEvenIfThatFails)
     ASSERT_TRUE(Appears());
     TapAndSettle("RateButton");
     EXPECT_EQ(app.device.openedUrls, std::vector{app.config.links.storePrefix + app.config.packageIdentifier});
-    EXPECT_EQ(Sent("manual_rate", "pop up"), 1);
+    EXPECT_THAT(app.Sent("manual_rate"), testing::ElementsAre(testing::ElementsAre("pop up")));
     EXPECT_TRUE(Queue().IsThereQueuedPopUps());
 
     // The game's own buttons, unlike the package's, work again after an error.

@@ -35,7 +35,8 @@ TEST_F(RewardPopup, RewardsFollowOneAnotherEachWithItsIconAndGrant)
         EXPECT_EQ(Owned(), owned);
     }
     EXPECT_FALSE(FindInScene<PopupGeneralReward>());
-    EXPECT_EQ(Sent("button_tap", "claimRewardfan"), 1);
+    EXPECT_THAT(app.Sent("button_tap"),
+                testing::Contains(testing::ElementsAre("claimRewardfan", "popupGeneralReward")).Times(1));
 }
 
 TEST_F(RewardPopup, AStickerIsShownWithoutAQuantityAndGrantsNothing)

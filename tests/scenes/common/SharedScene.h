@@ -1,11 +1,11 @@
 #pragma once
 
+#include "scenes/Player.h"
 #include "scenes/common/CoinCounter.h"
 #include "scenes/common/SceneManagers.h"
 #include "scenes/launch/Managers.h"
-#include "support/TestApp.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 /// A scene of nothing but what the menu and the game share.
 struct SharedScene : testing::Test
@@ -30,16 +30,7 @@ struct SharedScene : testing::Test
         Settle();
     }
 
-    /// How many events of that name have been sent with that first parameter, or with none.
-    int Sent(const std::string& name, const std::string& first = {}) const
-    {
-        return static_cast<int>(std::ranges::count_if(app.analytics.events, [&](const Fake::SentEvent& event) {
-            return event.name == name &&
-                   first == (event.parameters.empty() ? "" : std::get<std::string>(event.parameters[0].value));
-        }));
-    }
-
     void SetUp() override { Settle(); }
 
-    TestApp app{Build()};
+    Player app{Build()};
 };

@@ -1,11 +1,7 @@
-#include "game/board/Board.h"
-#include "game/board/Token.h"
 #include "game/player/StickersManager.h"
-#include "rules/Letters.h"
 #include "scenes/menu/MenuFixture.h"
 
 #include <algorithm>
-#include <map>
 
 using testing::ElementsAre;
 using namespace std::chrono_literals;
@@ -19,11 +15,9 @@ protected:
     void WinTheBoard()
     {
         AwaitScene("Game");
-        ASSERT_TRUE(app.RunUntil([] { return Board::Instance()->IsGameActive(); }));
+        ASSERT_TRUE(app.RunUntil([] { return Player::GetBoard().IsGameActive(); }));
         app.Run(2);
-        for (const std::string& word : std::vector(Board::Instance()->Words().WordsToFind()))
-            Swipe(word);
-        ASSERT_FALSE(Board::Instance()->IsGameActive());
+        ASSERT_TRUE(app.Solve());
     }
 
     /// Claims and closes whatever the result screen puts in the way.
@@ -38,30 +32,6 @@ protected:
                 app.Tap(*offered);
         }
         AwaitMenu();
-    }
-
-private:
-    void Swipe(const std::string& word)
-    {
-        const Rules::GridSize size{Board::Instance()->GetBoardWidth(), Board::Instance()->GetBoardHeight()};
-        std::map<int, const Lettergrid::Token*> tokens;
-        for (const auto* token : SceneRoot().GetInChildren<Lettergrid::Token>())
-            tokens[size.IndexOf(token->GetCoord())] = token;
-
-        const std::u32string letters = Rules::Decode(word);
-        for (const auto& [index, first] : tokens)
-            for (const Rules::Cell step : Rules::STEPS)
-            {
-                const auto cells = Rules::CellsAlong(size, first->GetCoord(), step, Rules::LetterCount(word));
-                if (!std::ranges::equal(cells, letters, {}, [&](int cell) { return tokens.at(cell)->GetChar(); }))
-                    continue;
-                app.Down(app.CentreOf(first->Object()));
-                app.Move(app.CentreOf(tokens.at(cells.back())->Object()));
-                app.Up();
-                app.Run(1);
-                return;
-            }
-        FAIL() << word << " is not on the board";
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/player/DataAcces.h"
+#include "scenes/Player.h"
 #include "scenes/Scenes.h"
-#include "support/TestApp.h"
 #include "ui/Label.h"
 #include "ui/Stage.h"
 
@@ -57,20 +57,5 @@ protected:
 
     bool IsShown(std::string_view popup) const { return !TextsOf(popup).empty(); }
 
-    /// The events of that name, each as its parameters' values with a blank between them.
-    std::vector<std::string> Sent(std::string_view name) const
-    {
-        std::vector<std::string> sent;
-        for (const Fake::SentEvent& event : app.analytics.events)
-        {
-            if (event.name != name)
-                continue;
-            std::string& values = sent.emplace_back();
-            for (const Platform::EventParameter& parameter : event.parameters)
-                values += (values.empty() ? "" : " ") + std::get<std::string>(parameter.value);
-        }
-        return sent;
-    }
-
-    TestApp app{Scenes::All()};
+    Player app{Scenes::All()};
 };

@@ -50,7 +50,8 @@ TEST_F(MenuPopupsTest, TheLoginSlotThatIsMarkedIsTheOneThatPays)
         ReloadMenu();
         EXPECT_FALSE(IsShown("DailyLoginPopup")) << "missed days pay once";
     }
-    EXPECT_THAT(Sent("daily_login"), ElementsAre("1", "5", "7", "12"));
+    EXPECT_THAT(app.Sent("daily_login"),
+                ElementsAre(ElementsAre("1"), ElementsAre("5"), ElementsAre("7"), ElementsAre("12")));
 }
 
 TEST_F(MenuPopupsTest, TheDailyPopupOffersThePuzzleOnlyUntilItIsDone)
@@ -105,7 +106,7 @@ TEST_F(MenuPopupsTest, TheSwitchesAndTheLanguageOutliveTheRun)
     Tap("VibrationToggle");
     Tap("VibrationToggle");
     Tap("NextLanguageButton");
-    EXPECT_THAT(Sent("screen_view"), Contains(testing::HasSubstr("Settings")).Times(1));
+    EXPECT_THAT(app.Sent("screen_view"), Contains(Contains(testing::HasSubstr("Settings"))).Times(1));
 
     RelaunchAfter(1h);
     Tap("SettingsButton");
@@ -119,11 +120,9 @@ TEST_F(MenuPopupsTest, EachLinkOpensItsOwnAddressAndRatingClosesTheSettings)
 {
     const auto& links = app.config.links;
     const std::array<std::string, 3> cases[] = {
-        {"MoreGamesButton", "moreGames settings", links.moreGames},
-        {"FacebookButton", "facebook settings", links.facebook},
-        {"TwitterButton", "twitter settings", links.twitter},
-        {"InstagramButton", "instagram settings", links.instagram},
-        {"TikTokButton", "tiktok settings", links.tiktok},
+        {"MoreGamesButton", "moreGames", links.moreGames}, {"FacebookButton", "facebook", links.facebook},
+        {"TwitterButton", "twitter", links.twitter},       {"InstagramButton", "instagram", links.instagram},
+        {"TikTokButton", "tiktok", links.tiktok},
     };
 
     AwaitMenu();
@@ -132,7 +131,7 @@ TEST_F(MenuPopupsTest, EachLinkOpensItsOwnAddressAndRatingClosesTheSettings)
     {
         Tap(button);
         EXPECT_THAT(std::exchange(app.device.openedUrls, {}), ElementsAre(address));
-        EXPECT_EQ(Sent("button_tap").back(), tap);
+        EXPECT_THAT(app.Sent("button_tap").back(), ElementsAre(tap, "settings"));
     }
 
     Tap("SettingsRateButton");

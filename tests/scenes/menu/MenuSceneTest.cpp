@@ -142,7 +142,7 @@ TEST_F(MenuSceneTest, TheCornerButtonsPromoteRateAndOfferCoins)
 
     Tap("RateButton");
     EXPECT_EQ(app.review.requests, 1);
-    EXPECT_THAT(Sent("manual_rate"), ElementsAre("home"));
+    EXPECT_THAT(app.Sent("manual_rate"), ElementsAre(ElementsAre("home")));
     EXPECT_FALSE(DataAcces::CanShowRate());
 
     Tap("CoinsButton");
