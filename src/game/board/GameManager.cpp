@@ -9,6 +9,8 @@
 #include "game/board/Sounds.h"
 #include "game/player/DataAcces.h"
 #include "game/popups/PopUpManager_Lettergrid.h"
+#include "game/powerups/PowerUp.h"
+#include "game/powerups/RemoteConfigPowerUpsPrices.h"
 #include "game/results/LevelCompletedScreen.h"
 #include "packages/ads/core/AdsManager.h"
 
@@ -17,7 +19,8 @@ namespace Lettergrid
 namespace
 {
 constexpr int LAST_LEVEL_WITH_TUTORIAL_MUSIC = 9;
-}
+constexpr int STARTS_BETWEEN_COIN_OFFERS = 3;
+} // namespace
 
 void GameManager::Awake()
 {
@@ -31,6 +34,17 @@ void GameManager::Awake()
     _header->SetText(LevelTitle(_gamemode, level));
     if (const auto audio = AudioManager::Instance())
         audio->PlayMusic(daily || level > LAST_LEVEL_WITH_TUTORIAL_MUSIC ? _musicNormal : _musicTutorial);
+    ApplyRemotePrices();
+}
+
+void GameManager::ApplyRemotePrices()
+{
+    const auto prices = RemoteConfigPowerUpsPrices::Read();
+    if (!prices)
+        return;
+    _hints->SetPrice(prices->HintPrice);
+    _fan->SetPrice(prices->FanPrice);
+    _bomb->SetPrice(prices->BombsPrice);
 }
 
 void GameManager::OnEnable()
@@ -57,6 +71,7 @@ void GameManager::Update()
 Routine GameManager::StartScene()
 {
     _frontBG->Object().SetActive(true);
+    OfferRewardedCoins();
     co_await Until([this] { return !_popUpShown; });
 
     co_await RealSeconds(0.25f);
@@ -64,6 +79,22 @@ Routine GameManager::StartScene()
     co_await RealSeconds(0.25f);
     _frontBG->Object().SetActive(false);
     _slide->SlideIn();
+}
+
+void GameManager::OfferRewardedCoins()
+{
+    for (const Ref<PowerUp>& powerUp : {_hints, _fan, _bomb})
+        if (powerUp->GetAvailableUses() > 0 || powerUp->BuyAvailable())
+            return;
+
+    if (DataAcces::GetCurrentRewardedCoinsMatches() < STARTS_BETWEEN_COIN_OFFERS)
+    {
+        DataAcces::AddCurrentRewardedCoinsMatches();
+        return;
+    }
+    PopUpManager_Lettergrid::Instance()->ShowRewardedCoinsAdPopup("games");
+    _popUpShown = true;
+    DataAcces::SetCurrentRewardedCoinsMatches(0);
 }
 
 void GameManager::ContinueStart()

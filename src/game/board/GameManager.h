@@ -12,6 +12,7 @@
 
 class Board;
 class LevelCompletedScreen;
+class PowerUp;
 
 namespace Lettergrid
 {
@@ -68,6 +69,10 @@ public:
     int _niceWordsStep = 1;
     Ref<Board> _board;
     Ref<LevelCompletedScreen> _levelCompleted;
+    /// They must start before this does, to have loaded their charges.
+    Ref<PowerUp> _hints;
+    Ref<PowerUp> _fan;
+    Ref<PowerUp> _bomb;
     Ref<Image> _frontBG;
     Ref<Label> _header;
     Ref<PraiseLabel> _praise;
@@ -80,7 +85,10 @@ private:
     void Start() override;
     void Update() override;
 
+    void ApplyRemotePrices();
     Routine StartScene();
+    /// Offers coins for an ad at every fourth start at which the player can use no power-up.
+    void OfferRewardedCoins();
     /// True for the one call that may load the next scene.
     bool Leave(Exit exit);
 

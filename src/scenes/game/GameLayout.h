@@ -29,9 +29,13 @@ constexpr Spot RowPlace(int place)
     return {{static_cast<float>(place - 2) * 200, 0}, {136, 144}};
 }
 
+/// Of a button in that row.
+inline constexpr Spot ROW_BADGE{{-6, -8}, Vec2{58}, Anchor::TopRight};
+
 inline constexpr int COVER_ORDER = 350;
 inline constexpr int BOOK_PANEL_ORDER = 250;
 inline constexpr int CELEBRATION_ORDER = 260;
+inline constexpr int TUTORIAL_ORDER = 270;
 inline constexpr int RESULT_ORDER = 300;
 /// Over the cards, and over the coin counter that they fly to.
 inline constexpr int FLYING_COINS_ORDER = 320;

@@ -10,6 +10,7 @@
 #include "scenes/game/GameLayout.h"
 #include "scenes/game/GridCard.h"
 #include "scenes/game/Messages.h"
+#include "scenes/game/PowerUpRow.h"
 #include "scenes/game/SecretBook.h"
 #include "scenes/game/WordCard.h"
 #include "scenes/results/ResultScreen.h"
@@ -120,6 +121,11 @@ void BuildGame(GameObject& root)
             part->SetActive(false);
         notice.SetActive(true);
     });
+
+    const PowerUpRow powerUps = AddPowerUpRow(root, bottomRow, board, card);
+    manager._hints = powerUps.hints;
+    manager._fan = powerUps.fan;
+    manager._bomb = powerUps.bomb;
 
     manager._levelCompleted = AddResultScreen(root, coins);
     board.onWon.Add(manager._levelCompleted.Get(), &LevelCompletedScreen::RecordWin);

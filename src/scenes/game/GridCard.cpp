@@ -32,6 +32,22 @@ private:
     float _drop;
 };
 
+/// Shrinks its object as far as it takes to keep a card on it, however that is turned, in the room of an upright one.
+class KeepsInRoom : public Component
+{
+public:
+    explicit KeepsInRoom(GameObject& card) : _card(card) {}
+
+private:
+    void LateUpdate() override
+    {
+        const Vec2 taken = Affine::Compose(Vec2{0}, _card->GetRotation(), 1).Apply(_card->LocalRect()).Size();
+        Object().SetScale(std::min({1.0f, GameLayout::BOARD.size.x / taken.x, CARD_SIZE.y / taken.y}));
+    }
+
+    Ref<GameObject> _card;
+};
+
 /// A card whose lip and shadow stay at the bottom when it turns.
 GameObject& AddTurningCard(GameObject& parent)
 {
@@ -99,6 +115,7 @@ GridCard AddGridCard(GameObject& playArea, WordBubble& bubble)
     GameObject& root = AddObject(playArea, "Board", GameLayout::BOARD);
     GameObject& body = AddObject(root, "BoardBody");
     GameObject& card = AddTurningCard(body);
+    body.Add<KeepsInRoom>(card);
     GameObject& lines = AddObject(body, "Lines", {});
     GameObject& cells = AddObject(body, "Grid", {});
 

@@ -72,8 +72,7 @@ Button& AddBookButton(GameObject& bottomRow, SecretWordPowerUp& book)
     book._secretWordsCounterFill = AddBox(bar, "Fill", Theme::Flat(Theme::GOLD, Theme::ROUND), Inside());
     book._secretWordsCounterFill->SetFill(0);
 
-    const Spot corner{{-6, -8}, Vec2{58}, Anchor::TopRight};
-    book._secretWordsCounter = AddBadge(button.Object(), "Badge", corner);
+    book._secretWordsCounter = AddBadge(button.Object(), "Badge", GameLayout::ROW_BADGE);
     book._secretWordsCompleted =
         AddImage(*book._secretWordsCounter->Object().Parent(), "Completed", "Art/Marks/check", Inside(-4, -4)).Object();
     book._secretWordsCompleted->SetActive(false);
