@@ -2,7 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Tweens.h"
-#include "game/board/Sounds.h"
+#include "game/player/Sounds.h"
 
 namespace Lettergrid
 {

@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "game/board/Board.h"
-#include "game/board/Sounds.h"
+#include "game/player/Sounds.h"
 #include "rules/Letters.h"
 
 namespace Lettergrid

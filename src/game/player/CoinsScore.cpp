@@ -1,7 +1,7 @@
 #include "game/player/CoinsScore.h"
 
-#include "game/player/AudioManager.h"
 #include "game/player/DataAcces.h"
+#include "game/player/Sounds.h"
 
 namespace
 {
@@ -10,8 +10,7 @@ constexpr int COINS_PER_FRAME = 5;
 
 void CoinsScore::AddCoin()
 {
-    if (auto audio = AudioManager::Instance())
-        audio->PlaySound(_coinSFX);
+    Lettergrid::PlaySound(_coinSFX);
     DataAcces::AddCurrentCoins(1);
 }
 

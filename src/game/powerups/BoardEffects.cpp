@@ -4,7 +4,7 @@
 #include "engine/Tweens.h"
 #include "game/analytics/FirebaseEvents.h"
 #include "game/board/GameManager.h"
-#include "game/board/Sounds.h"
+#include "game/player/Sounds.h"
 
 namespace
 {

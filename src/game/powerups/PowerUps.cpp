@@ -1,8 +1,8 @@
 #include "game/powerups/PowerUps.h"
 
 #include "engine/Random.h"
-#include "game/board/Sounds.h"
 #include "game/player/DataAcces.h"
+#include "game/player/Sounds.h"
 
 using Lettergrid::PlaySound;
 

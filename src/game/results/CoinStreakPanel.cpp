@@ -1,9 +1,9 @@
 #include "game/results/CoinStreakPanel.h"
 
 #include "engine/Tweens.h"
-#include "game/board/Sounds.h"
 #include "game/player/DataAcces.h"
 #include "game/player/FlyingCoins.h"
+#include "game/player/Sounds.h"
 #include "game/results/WinLedger.h"
 #include "ui/Image.h"
 #include "ui/Label.h"

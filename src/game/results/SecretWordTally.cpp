@@ -2,8 +2,8 @@
 
 #include "engine/Tweens.h"
 #include "game/analytics/FirebaseEvents.h"
-#include "game/board/Sounds.h"
 #include "game/player/FlyingCoins.h"
+#include "game/player/Sounds.h"
 #include "game/results/ScorePanel.h"
 #include "game/results/WinLedger.h"
 #include "ui/Label.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Tweens.h"
 #include "game/board/Board.h"
-#include "game/board/Sounds.h"
+#include "game/player/Sounds.h"
 
 using Lettergrid::PlaySound;
 

@@ -1,6 +1,6 @@
 #include "scenes/common/GamePopups.h"
 
-#include "game/player/AudioManager.h"
+#include "game/player/Sounds.h"
 #include "packages/popups/CollapsibleBannerPopupAdapter.h"
 #include "packages/popups/PopupManager.h"
 
@@ -15,10 +15,7 @@ GameObject& AddPopupCanvas(PopUpBehaviour& popup)
     popup._canvas = layer.Get<Canvas>();
     popup._raycaster = layer.Get<Raycaster>();
     popup.img_Background = AddDimmer(layer, 0);
-    popup.OnOpen.Add(&popup, [] {
-        if (const auto audio = AudioManager::Instance())
-            audio->PlaySound("Audio/Effects/popup");
-    });
+    popup.OnOpen.Add(&popup, [] { Lettergrid::PlaySound("Audio/Effects/popup"); });
     return layer;
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/common/RewardPopup.h"
 
 #include "engine/Tweens.h"
-#include "game/player/AudioManager.h"
+#include "game/player/Sounds.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Effects.h"
 #include "ui/Canvas.h"
@@ -27,8 +27,7 @@ Tween PopIn(GameObject& object, float delay, float seconds)
 
 Tween Enter(const Look& look)
 {
-    if (const auto audio = AudioManager::Instance())
-        audio->PlaySound("Audio/Effects/reward");
+    Lettergrid::PlaySound("Audio/Effects/reward");
     return Sequence(look.group)
         .Append(TweenFade(look.group, 1, 0.2f).From(0.0f))
         .Join(PopIn(look.ribbon, 0, 0.3f))

@@ -1,9 +1,9 @@
 #include "scenes/menu/CollectionsBook.h"
 
 #include "engine/Tweens.h"
-#include "game/player/AudioManager.h"
 #include "game/player/BackgroundItemCollection.h"
 #include "game/player/BackgroundManager.h"
+#include "game/player/Sounds.h"
 #include "game/popups/BackgroundChoice.h"
 #include "scenes/common/GamePopups.h"
 #include "ui/Animator.h"
@@ -62,8 +62,7 @@ Tween TurnOver(Image& leaf, Vec2 size, float seconds)
 
 void PlayRustle()
 {
-    if (const auto audio = AudioManager::Instance())
-        audio->PlaySound("Audio/Effects/book");
+    Lettergrid::PlaySound("Audio/Effects/book");
 }
 
 void DefineClips(Animator& animator, Image& frontCover, Image& leaf, Image& secondLeaf)

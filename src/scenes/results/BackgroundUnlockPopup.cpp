@@ -1,7 +1,7 @@
 #include "scenes/results/BackgroundUnlockPopup.h"
 
 #include "engine/Tweens.h"
-#include "game/board/Sounds.h"
+#include "game/player/Sounds.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Effects.h"
 #include "ui/Animator.h"

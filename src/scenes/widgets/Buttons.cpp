@@ -1,6 +1,6 @@
 #include "scenes/widgets/Buttons.h"
 
-#include "game/player/AudioManager.h"
+#include "game/player/Sounds.h"
 
 #include <algorithm>
 
@@ -17,10 +17,7 @@ Control& MakeControl(GameObject& object)
                       std::max((Theme::TOUCH_TARGET - std::min(size.x, size.y)) / 2, 0.0f));
 
     Control& button = object.Add<Control>();
-    button.onFeedback.Add(&button, [] {
-        if (const auto audio = AudioManager::Instance())
-            audio->PlaySound("Audio/Effects/button");
-    });
+    button.onFeedback.Add(&button, [] { Lettergrid::PlaySound("Audio/Effects/button"); });
     return button;
 }
 } // namespace
