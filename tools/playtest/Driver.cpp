@@ -28,6 +28,7 @@ void Driver::Step()
     if (HasQuit())
         return;
     WaitForRequests();
+    ++_frames;
     _clock.Advance(1.0 / FRAMES_PER_SECOND);
     _host.Step();
 }

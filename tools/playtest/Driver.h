@@ -41,6 +41,8 @@ public:
     /// Lets that much real time pass, to the nearest frame.
     void Run(double seconds);
     void Step();
+    /// The real time that has passed since the launch.
+    double GetSecondsRun() const { return static_cast<double>(_frames) / FRAMES_PER_SECOND; }
 
     /// One frame each. Positions are pixels from the top left.
     void Down(Vec2 position);
@@ -64,6 +66,7 @@ private:
     Platform::VirtualClock _clock;
     Desktop::OffscreenRenderer _renderer;
     Desktop::Host _host;
+    long _frames = 0;
     Vec2 _finger{0};
     bool _requestIsSlow = false;
 };
