@@ -5,6 +5,7 @@
 #include "game/player/StoredDates.h"
 #include "platform/Settings.h"
 #include "rules/CoinStreak.h"
+#include "rules/SaturatedSum.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,10 +33,7 @@ struct NumberKey
         const int value = Store().GetInt(name, fallback);
         return value >= lowest && value <= highest ? value : fallback;
     }
-    int Plus(int amount) const
-    {
-        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Get()} + amount, Limits::min(), Limits::max()));
-    }
+    int Plus(int amount) const { return Rules::SaturatedSum(Get(), amount); }
     void Set(int value) const
     {
         Store().SetInt(name, value);

@@ -5,12 +5,11 @@
 #include "game/player/DataAcces.h"
 #include "game/results/WinLedger.h"
 #include "packages/localization/Localization.h"
+#include "rules/SaturatedSum.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ParticleEmitter.h"
-
-#include <limits>
 
 void ScorePanel::ShowStoredScore()
 {
@@ -71,7 +70,7 @@ Routine ScorePanel::UpgradesRank()
 
 int ScorePanel::ScoreWith(int points) const
 {
-    return std::min(_score, std::numeric_limits<int>::max() - points) + points;
+    return Rules::SaturatedSum(_score, points);
 }
 
 void ScorePanel::ShowScore(int score)

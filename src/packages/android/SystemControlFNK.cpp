@@ -4,9 +4,8 @@
 #include "engine/Log.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Settings.h"
+#include "rules/SaturatedSum.h"
 #include "ui/Button.h"
-
-#include <limits>
 
 namespace Fennrook
 {
@@ -54,8 +53,7 @@ void SystemControlFNK::Receive(const std::string& method, const std::string& tex
 void SystemControlFNK::ANRDetected(const std::string& info)
 {
     Log::Warning("[ANR tracker]: {}", info);
-    if (m_anrCount < std::numeric_limits<int>::max())
-        ++m_anrCount;
+    m_anrCount = Rules::SaturatedSum(m_anrCount, 1);
     Services().settings.SetInt(PP_ANR_AMOUNT, m_anrCount);
     Services().settings.Save();
     OnANRDetected.Raise(m_anrCount);

@@ -4,8 +4,9 @@
 #include "engine/Log.h"
 #include "packages/ads/core/AdsManager.h"
 #include "platform/Settings.h"
+#include "rules/SaturatedSum.h"
 
-#include <climits>
+#include <algorithm>
 
 namespace Fennrook
 {
@@ -32,7 +33,7 @@ Routine AdPhaseTimer::CountPlayedTime(int saveIntervalSeconds)
     {
         // However long the wait really took, it counts once: time in the background is not play.
         co_await RealSeconds(static_cast<float>(saveIntervalSeconds));
-        m_lastStoredTime += std::min(saveIntervalSeconds, INT_MAX - m_lastStoredTime);
+        m_lastStoredTime = Rules::SaturatedSum(m_lastStoredTime, saveIntervalSeconds);
         Services().settings.SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
         Services().settings.Save();
 

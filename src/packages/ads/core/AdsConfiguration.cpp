@@ -2,10 +2,9 @@
 
 #include "engine/Application.h"
 #include "platform/Device.h"
+#include "rules/SaturatedSum.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 namespace Fennrook
 {
@@ -30,13 +29,12 @@ int AdsConfiguration::GetPhaseTime(AdPhase phase, bool isLowMemoryDevice) const
     if (phase == AdPhase::NORMAL_CPM)
         return 0;
 
-    // The lengths come from outside, and their sum need not fit an int.
-    std::int64_t end = GetTimeNoAds(isLowMemoryDevice);
+    int end = GetTimeNoAds(isLowMemoryDevice);
     if (phase >= AdPhase::HIGH_CPM)
-        end += GetTimeHighCPM(isLowMemoryDevice);
+        end = Rules::SaturatedSum(end, GetTimeHighCPM(isLowMemoryDevice));
     if (phase >= AdPhase::MEDIUM_CPM)
-        end += GetTimeMediumCPM(isLowMemoryDevice);
-    return static_cast<int>(std::clamp<std::int64_t>(end, INT_MIN, INT_MAX));
+        end = Rules::SaturatedSum(end, GetTimeMediumCPM(isLowMemoryDevice));
+    return end;
 }
 
 void AdsConfiguration::RemoveNegatives()

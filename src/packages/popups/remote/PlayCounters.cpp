@@ -3,9 +3,7 @@
 #include "engine/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-
-#include <algorithm>
-#include <climits>
+#include "rules/SaturatedSum.h"
 
 namespace Fennrook
 {
@@ -15,11 +13,6 @@ namespace
 double Now()
 {
     return Services().clock.Seconds();
-}
-
-int SaturatedSum(int a, int b)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX));
 }
 
 bool IsDue(int count, int first, int step)
@@ -59,12 +52,12 @@ void PlayCounters::StartClock()
 
 void PlayCounters::AddSession()
 {
-    _sessionCount = SaturatedSum(_sessionCount, 1);
+    _sessionCount = Rules::SaturatedSum(_sessionCount, 1);
 }
 
 void PlayCounters::AddGames(int count)
 {
-    _gamesPlayedCount = SaturatedSum(_gamesPlayedCount, count);
+    _gamesPlayedCount = Rules::SaturatedSum(_gamesPlayedCount, count);
 }
 
 double PlayCounters::sessionTotalSeconds() const
