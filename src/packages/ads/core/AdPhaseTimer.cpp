@@ -33,6 +33,8 @@ Routine AdPhaseTimer::CountPlayedTime(int saveIntervalSeconds)
     {
         // However long the wait really took, it counts once: time in the background is not play.
         co_await RealSeconds(static_cast<float>(saveIntervalSeconds));
+        while (_inBackground)
+            co_await NextFrame();
         m_lastStoredTime = Rules::SaturatedSum(m_lastStoredTime, saveIntervalSeconds);
         Services().settings.SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
         Services().settings.Save();

@@ -22,6 +22,8 @@ public:
     void InitPhases();
     void Start();
     void Stop() { _routine.Stop(); }
+    /// A minimised window goes on running frames, so the timer has to be told that nobody is playing.
+    void SetInBackground(bool inBackground) { _inBackground = inBackground; }
 
 private:
     Routine CountPlayedTime(int saveIntervalSeconds);
@@ -31,6 +33,7 @@ private:
     AdsManager& _manager;
     AdPhase m_currentAdPhase = AdPhase::NORMAL_CPM;
     int m_lastStoredTime = 0;
+    bool _inBackground = false;
     RoutineHandle _routine;
 };
 } // namespace Fennrook

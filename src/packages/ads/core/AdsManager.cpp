@@ -104,6 +104,7 @@ void AdsManager::CallRewardedEarnedEvent(const AdReward& reward)
 void AdsManager::OnApplicationPause(bool paused)
 {
     Log::Info("[AdsManager.OnApplicationPause] {0}", paused ? "True" : "False");
+    _phases.SetInBackground(paused);
     if (paused || std::exchange(m_appJustLaunchedPause, false))
         return;
 

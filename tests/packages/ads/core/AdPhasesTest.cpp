@@ -1,5 +1,6 @@
 #include "packages/ads/core/ScriptedAds.h"
 
+#include "engine/Runtime.h"
 #include "packages/ads/core/RemoteAdsConfigurationSetter.h"
 #include "packages/events/FirebaseManager.h"
 
@@ -77,6 +78,19 @@ TEST_F(AdPhases, AdvanceOneStepATickAndStopCountingAtTheLast)
     EXPECT_EQ(changes, (decltype(changes){{20, HIGH_CPM}, {30, MEDIUM_CPM}, {50, NORMAL_CPM}}));
     app.Relaunch();
     EXPECT_EQ(PlayedSeconds(), 50);
+}
+
+TEST_F(AdPhases, AMinimisedGameDoesNotUseUpTheTimeWithoutAds)
+{
+    ads->SetAdsConfiguration({.TimeNoAds = 30});
+    StartAds();
+
+    app.GetRuntime().SetPaused(true);
+    app.Run(60);
+    app.GetRuntime().SetPaused(false);
+    app.Run(5);
+    EXPECT_EQ(PlayedSeconds(), 10);
+    EXPECT_EQ(ads->CurrentAdPhase(), NO_ADS);
 }
 
 TEST_F(AdPhases, TheFirstShowsOnlyTheAdsThatThePlayerAsksFor)
