@@ -93,7 +93,11 @@ void PopupManager::UncoverTop()
 
         // It leaves the stack before its listeners run, since they may well open another popup.
         popupStack.pop_back();
+        const int remaining = openPopupCount();
         top.EndCloseActions();
+        // One that opened or closed a popup has dealt with the new top by doing so.
+        if (openPopupCount() != remaining)
+            return;
     }
     CloseBackground();
 }

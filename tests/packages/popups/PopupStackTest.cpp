@@ -141,6 +141,7 @@ TEST_F(PopupStack, AListenerMayOpenAPopupInTheMiddleOfACascade)
 
     EXPECT_EQ(stack->openPopupCount(), 1);
     EXPECT_TRUE(next.IsOnTop());
+    EXPECT_EQ(ScreensViewed(), "abac");
 }
 
 TEST_F(PopupStack, WaitingPopupsOpenByPriorityAndThenInTheOrderOfAsking)
