@@ -58,6 +58,8 @@ private:
     void EndCloseActions();
     void SetCanvasOrder(int order) { _canvas->SetSortingOrder(order); }
     void SetInteractuable(bool interactuable) { _raycaster->SetEnabled(interactuable); }
+    /// Has no effect: only the stack knows when a popup comes to the top, so it sends the screen event itself.
+    void SendScreenViewEvent() const {}
 
     bool _isOpen = false;
     /// Closed while under another popup, and still on the stack.

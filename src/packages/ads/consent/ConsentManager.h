@@ -36,7 +36,8 @@ public:
     bool m_tagForChildDirectedTreatment = false;
 
 private:
-    void Initialize() override { m_adsNetwork->UpdateConsentInfo(); }
+    void Initialize() override { UpdateConsentInfo(); }
+    void UpdateConsentInfo() { m_adsNetwork->UpdateConsentInfo(); }
 
     bool m_allowToShowConsentForm = false;
     bool m_userUnderGDPR = false;

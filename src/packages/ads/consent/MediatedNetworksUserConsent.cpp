@@ -1,0 +1,3 @@
+#include "packages/ads/consent/MediatedNetworksUserConsent.h"
+
+void Fennrook::MediatedNetworksUserConsent::SetConsent() {}
