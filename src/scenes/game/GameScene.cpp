@@ -30,9 +30,8 @@ void LeadBack(Button& button, GameManager& manager)
     });
 }
 
-GameObject& AddTopBar(GameObject& playArea, GameManager& manager)
+void FillTopBar(GameObject& bar, GameManager& manager)
 {
-    GameObject& bar = AddObject(playArea, "TopBar", GameLayout::TOP_BAR);
     LeadBack(AddIconButton(bar, "BackButton", Theme::BLUE, "Art/Icons/back", GameLayout::BACK).button, manager);
 
     // The outline keeps it readable on the lightest sky.
@@ -40,7 +39,6 @@ GameObject& AddTopBar(GameObject& playArea, GameManager& manager)
     header.outline = 5;
     header.shadowColor = Theme::INK;
     manager._header = AddLabel(bar, "Header", header, {{0, 0}, {390, 90}});
-    return bar;
 }
 
 void AddExportButton(GameObject& topBar, Board& board)
@@ -101,19 +99,21 @@ void BuildGame(GameObject& root)
     AddSceneManagers(root);
     AddBackground(root);
     GameObject& playArea = AddPlayArea(root);
-    // After the play area, so that what is on it starts before the controller does.
-    GameObject& controller = AddObject(root, "GameManager");
-    GameManager& manager = controller.Add<GameManager>();
-    SetSounds(manager);
-
-    GameObject& topBar = AddTopBar(playArea, manager);
-    Button& coins = AddCoinCounter(topBar, "games");
+    GameObject& topBar = AddObject(playArea, "TopBar", GameLayout::TOP_BAR);
     WordColumn& column = AddWordCard(playArea);
     const Messages messages = AddMessages(playArea);
     const GridCard card = AddGridCard(playArea, messages.bubble);
     GameObject& bottomRow = AddObject(playArea, "BottomRow", GameLayout::BOTTOM_ROW);
-
     Board& board = AddBoard(card.root, card, column, AddSecretBook(root, bottomRow));
+    const PowerUpRow powerUps = AddPowerUpRow(root, bottomRow, board, card);
+
+    // Made after the power-ups, so that they have loaded their charges when it starts.
+    GameObject& controller = AddObject(root, "GameManager");
+    GameManager& manager = controller.Add<GameManager>();
+    SetSounds(manager);
+
+    FillTopBar(topBar, manager);
+    Button& coins = AddCoinCounter(topBar, "games");
     if (Services().config.exporter.enabled)
         AddExportButton(topBar, board);
     board.onUnbuildable.Add(&board, [&column, &bottomRow, card, &notice = AddNoBoardNotice(card.root, manager)] {
@@ -122,15 +122,13 @@ void BuildGame(GameObject& root)
         notice.SetActive(true);
     });
 
-    const PowerUpRow powerUps = AddPowerUpRow(root, bottomRow, board, card);
-    manager._hints = powerUps.hints;
-    manager._fan = powerUps.fan;
-    manager._bomb = powerUps.bomb;
-
     manager._levelCompleted = AddResultScreen(root, coins);
     board.onWon.Add(manager._levelCompleted.Get(), &LevelCompletedScreen::RecordWin);
 
     manager._board = board;
+    manager._hints = powerUps.hints;
+    manager._fan = powerUps.fan;
+    manager._bomb = powerUps.bomb;
     manager._praise = messages.praise;
     manager._slide = controller.Add<ScreenSlide>();
     manager._slide->_topElements = {topBar, column.Object()};

@@ -126,7 +126,7 @@ BoardEffects& AddBoardEffects(Board& board, const GridCard& card)
 
 PowerUpRow AddPowerUpRow(GameObject& root, GameObject& bottomRow, Board& board, const GridCard& card)
 {
-    // On the row itself, so that it starts before the buttons in it.
+    // Made first, so that it starts before the buttons.
     TutorialPowerUps& tutorial = bottomRow.Add<TutorialPowerUps>();
     AddTutorialOverlay(root, tutorial);
 
