@@ -58,24 +58,30 @@ private:
     Lifeline _life;
 };
 
+/// Calls a method of `owner` or any callable, leaving `args` out when it does not take them.
+template <class Owner, class Handler, class... Args>
+void CallHandler(Owner* owner, const Handler& handler, Args&&... args)
+{
+    if constexpr (!std::is_member_function_pointer_v<Handler>)
+    {
+        if constexpr (std::invocable<const Handler&, Args...>)
+            handler(std::forward<Args>(args)...);
+        else
+            handler();
+    }
+    else if constexpr (std::invocable<Handler, Owner*, Args...>)
+        (owner->*handler)(std::forward<Args>(args)...);
+    else
+        (owner->*handler)();
+}
+
 /// A callback that does nothing once `owner` has gone. `handler` is a method of the owner or any callable; one that
 /// takes no arguments may ignore those it is given.
 template <class Owner, class Handler>
 auto Bind(Owner* owner, Handler handler)
 {
     return [owner, life = owner->GetLifeline(), handler = std::move(handler)]<class... Args>(Args&&... args) {
-        if (life.expired())
-            return;
-        if constexpr (!std::is_member_function_pointer_v<Handler>)
-        {
-            if constexpr (std::invocable<const Handler&, Args...>)
-                handler(std::forward<Args>(args)...);
-            else
-                handler();
-        }
-        else if constexpr (std::invocable<Handler, Owner*, Args...>)
-            (owner->*handler)(std::forward<Args>(args)...);
-        else
-            (owner->*handler)();
+        if (!life.expired())
+            CallHandler(owner, handler, std::forward<Args>(args)...);
     };
 }
