@@ -19,6 +19,10 @@ if(LETTERGRID_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(LETTERGRID_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(LETTERGRID_MOLD mold)
 if(LETTERGRID_MOLD)
     add_link_options(-fuse-ld=mold)
