@@ -64,7 +64,7 @@ float FreeTypeFont::Advance(char32_t letter)
 
 Platform::Font::Glyph FreeTypeFont::Rasterize(char32_t letter, int pixelsPerEm, float shift)
 {
-    const FT_Face face = _face->face.get();
+    FT_Face face = _face->face.get();
     FT_Vector sixtyFourths{static_cast<FT_Pos>(shift * 64), 0};
     FT_Set_Transform(face, nullptr, &sixtyFourths);
     if (pixelsPerEm <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0 ||

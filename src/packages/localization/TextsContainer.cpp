@@ -93,7 +93,7 @@ bool TextsContainer::TryGetText(SystemLanguage language, std::string_view textCo
     return found != nullptr;
 }
 
-bool TextsContainer::Add(const std::string& textCode, Row row)
+bool TextsContainer::Add(const std::string& textCode, Row&& row)
 {
     const bool isNew = _texts.try_emplace(textCode, std::move(row)).second;
     if (isNew)

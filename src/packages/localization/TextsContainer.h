@@ -46,7 +46,7 @@ public:
 
 private:
     /// False when the code is here already.
-    bool Add(const std::string& textCode, Row row);
+    bool Add(const std::string& textCode, Row&& row);
 
     std::map<std::string, Row, std::less<>> _texts;
     std::vector<std::string> _codes;

@@ -81,7 +81,7 @@ void AddDailyButton(GameObject& playArea, MenuManager& menu)
     GameObject& area = AddObject(playArea, "DailyArea", {{0, 258}, SIZE, AtHeight(0.24f)});
     menu.tf_PlayDailyButtonArea = area;
 
-    const auto addLook = [&](const Theme::Palette& palette, Sprite icon) -> GameObject& {
+    const auto addLook = [&](const Theme::Palette& palette, const Sprite& icon) -> GameObject& {
         const auto [button, caption] = AddButton(area, "DailyButton", palette, {{0, 0}, SIZE}, "dailyGamemode", icon);
         caption.SetFontSize(60);
         Connect(button, menu, "daily", &MenuManager::PressPlayDaily);

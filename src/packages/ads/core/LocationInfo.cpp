@@ -10,7 +10,7 @@ LocationInfo LocationInfo::Get()
 {
     const std::string country = Services().device.GetCountryCode().value_or("UNKNOWN");
     Log::Info("Locale country code: {}", country);
-    const LocationInfo location{country, country == "RU" ? Region::RUSSIA : Region::NON_RUSSIA};
+    LocationInfo location{country, country == "RU" ? Region::RUSSIA : Region::NON_RUSSIA};
     Log::Info("Country: {0}, Region: {1}", location.countryCode, ToString(location.region));
     return location;
 }
