@@ -7,6 +7,12 @@
 /// A TestApp for use outside a test: a component that throws is a crash.
 struct FuzzApp : TestApp
 {
-    using TestApp::TestApp;
-    ~FuzzApp() { Require(Logged(EXCEPTION_MARK) == 0, "no component throws"); }
+    explicit FuzzApp(std::vector<Scene> scenes = {}) : TestApp(std::move(scenes))
+    {
+        // Lines quote the input, where a fuzzer soon learns to write the mark. It counts only after "[Class.Step] ".
+        Log::SetSink([](Log::Level, std::string_view line) {
+            const bool threw = line.starts_with('[') && line.find(EXCEPTION_MARK) == line.find("] ") + 2;
+            Require(!threw, "no component throws");
+        });
+    }
 };
