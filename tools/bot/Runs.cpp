@@ -129,7 +129,7 @@ std::string PlayAndWatchMemory(const Options& options, int count)
     const std::size_t quarter = sizes.size() / 4;
     const std::size_t early = std::ranges::min(Sizes(sizes).subspan(quarter, quarter));
     const std::size_t late = std::ranges::min(Sizes(sizes).last(quarter));
-    const std::string figures =
+    std::string figures =
         fmt::format("The heap held {} kB in the second quarter of {} levels and {} kB in the last", early, count, late);
     if (late > early + TOLERATED_KILOBYTES)
         throw Failure(figures);

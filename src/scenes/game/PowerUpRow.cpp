@@ -56,6 +56,7 @@ Image& AddTag(GameObject& button, std::string name, Color color, float width)
 }
 
 template <class Kind>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved, which the check misses in a template.
 Kind& AddPowerUp(const RowButton& look, int price, AudioClip sound, Template<Animator> overlay)
 {
     GameObject& object = look.button.Object();
