@@ -9,6 +9,9 @@ namespace
 {
 /// A look costs as much as many frames.
 constexpr int ACTS_TO_A_LOOK = 8;
+/// A picture costs far more still, so only a small screen is ever drawn.
+constexpr int ACTS_TO_A_PICTURE = 100;
+constexpr float MOST_PIXELS_DRAWN = 500'000;
 } // namespace
 
 Monkey::Monkey(Game& game, Rules::Random& random, Vec2 screenSize)
@@ -18,12 +21,15 @@ Monkey::Monkey(Game& game, Rules::Random& random, Vec2 screenSize)
 
 double Monkey::Play(double seconds)
 {
+    const bool isDrawn = _screenSize.x * _screenSize.y <= MOST_PIXELS_DRAWN;
     const double start = _driver.GetSecondsRun();
     for (int acts = 0; !_driver.HasQuit() && _driver.GetSecondsRun() - start < seconds; ++acts)
     {
         if (acts % ACTS_TO_A_LOOK == 0)
             Look();
         Act();
+        if (isDrawn && acts % ACTS_TO_A_PICTURE == ACTS_TO_A_PICTURE - 1)
+            _driver.Shot();
         _game.CheckSave();
         // Half of the acts follow at once, as the second tap of a double tap does.
         if (_random.Range(0, 2) == 0)
