@@ -155,6 +155,30 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideForTheCopyOfTheLastGoodLaunch)
     }
 }
 
+TEST_F(SaveFile, ADamagedFileTakesItsLogAsideWithItAndTheCopyNeverSeesThatLog)
+{
+    SaveCoins(SqliteSettings(file), 10);
+    std::map<std::string, std::string> left;
+    {
+        SqliteSettings settings(file);
+        settings.SetInt("coins", 20);
+        settings.Save();
+        // While the connection is open, the save lives only in the log.
+        for (const char* suffix : {"", "-wal", "-shm"})
+            left[suffix] = Read(folder / ("player.db" + std::string(suffix)));
+    }
+    ASSERT_THAT(left["-wal"], testing::Not(testing::IsEmpty()));
+    left[""].replace(0, 16, "not a database!!");
+    for (const auto& [suffix, content] : left)
+        Write(folder / ("player.db" + suffix), content);
+
+    EXPECT_EQ(CoinsAtNextLaunch(), 10);
+    EXPECT_EQ(CoinsAtNextLaunch(), 10);
+    EXPECT_EQ(CountLogged("set aside"), 1);
+    for (const auto& [suffix, content] : left)
+        EXPECT_TRUE(Read(folder / ("player.db.damaged-1" + suffix)) == content) << "player.db" << suffix;
+}
+
 TEST_F(SaveFile, StartsAfreshWhenTheCopyIsDamagedToo)
 {
     Write(file, "rubbish");
