@@ -201,6 +201,32 @@ TEST_F(Network, ARemoteFileIsLaidOverTheShippedValues)
     EXPECT_THAT(services.Get().remoteConfig.GetValue("PowerUps_config"), HasSubstr("HintPrice"));
 }
 
+TEST_F(Network, ANullRemoteValueLeavesTheShippedOne)
+{
+    const std::string shipped = Launch({}, "plain").Get().remoteConfig.GetValue("AdSettings");
+    ASSERT_THAT(shipped, HasSubstr("TimeNoAds"));
+
+    const std::string document = R"({"AdSettings": null, "popups": "fetched"})";
+    Serve(200, document);
+    Write(folder / "remote.json", document);
+    for (const std::string& source : {address + "/page", (folder / "remote.json").string()})
+    {
+        const Config config{.remoteConfig = source};
+        std::filesystem::remove_all(folder / "data");
+        for (const bool fetching : {true, false})
+        {
+            // The second launch goes on from the kept fetch.
+            auto services = Launch(config);
+            if (fetching)
+            {
+                EXPECT_EQ(Fetch(services), FetchStatus::Success) << source;
+            }
+            EXPECT_EQ(services.Get().remoteConfig.GetValue("popups"), "fetched") << source;
+            EXPECT_EQ(services.Get().remoteConfig.GetValue("AdSettings"), shipped) << source;
+        }
+    }
+}
+
 TEST_F(Network, TwoDataFoldersShareADayThroughFirestore)
 {
     const Config config{.firestore = {address + "/documents/", ApiKey}};
