@@ -28,6 +28,76 @@ TEST_F(Startup, AConfigFileIsLaidOverTheDefaults)
     EXPECT_TRUE(config.app.exporter.enabled);
 }
 
+TEST_F(Startup, EachConfigKeyReachesItsOwnField)
+{
+    using Field = std::function<std::string(const Config&)>;
+    const auto onOff = [](bool value) { return value ? std::string("on") : std::string("off"); };
+    const std::tuple<const char*, Field, const char*> rows[] = {
+        {R"({"ads": {"adMob": {"banner": {"high": "b-high"}}}})", [](auto& c) { return c.app.ads.adMob.banner.high; },
+         "b-high"},
+        {R"({"ads": {"adMob": {"banner": {"medium": "b-medium"}}}})",
+         [](auto& c) { return c.app.ads.adMob.banner.medium; }, "b-medium"},
+        {R"({"ads": {"adMob": {"banner": {"normal": "b-normal"}}}})",
+         [](auto& c) { return c.app.ads.adMob.banner.normal; }, "b-normal"},
+        {R"({"ads": {"adMob": {"interstitial": {"high": "i-high"}}}})",
+         [](auto& c) { return c.app.ads.adMob.interstitial.high; }, "i-high"},
+        {R"({"ads": {"adMob": {"interstitial": {"medium": "i-medium"}}}})",
+         [](auto& c) { return c.app.ads.adMob.interstitial.medium; }, "i-medium"},
+        {R"({"ads": {"adMob": {"interstitial": {"normal": "i-normal"}}}})",
+         [](auto& c) { return c.app.ads.adMob.interstitial.normal; }, "i-normal"},
+        {R"({"ads": {"adMob": {"rewarded": "r"}}})", [](auto& c) { return c.app.ads.adMob.rewarded; }, "r"},
+        {R"({"ads": {"adMob": {"rewardedInterstitial": "ri"}}})",
+         [](auto& c) { return c.app.ads.adMob.rewardedInterstitial; }, "ri"},
+        {R"({"ads": {"adMob": {"appOpen": "open"}}})", [](auto& c) { return c.app.ads.adMob.appOpenAd; }, "open"},
+        {R"({"ads": {"levelPlay": {"appKey": "lp-key"}}})", [](auto& c) { return c.app.ads.levelPlay.appKey; },
+         "lp-key"},
+        {R"({"ads": {"levelPlay": {"banner": "lp-b"}}})", [](auto& c) { return c.app.ads.levelPlay.banner; }, "lp-b"},
+        {R"({"ads": {"levelPlay": {"interstitial": "lp-i"}}})",
+         [](auto& c) { return c.app.ads.levelPlay.interstitial; }, "lp-i"},
+        {R"({"ads": {"levelPlay": {"rewarded": "lp-r"}}})", [](auto& c) { return c.app.ads.levelPlay.rewarded; },
+         "lp-r"},
+        {R"({"ads": {"testAds": true}})", [&](auto& c) { return onOff(c.app.ads.testAds); }, "on"},
+        {R"({"ads": {"avoidNoAdsPhase": true}})", [&](auto& c) { return onOff(c.app.ads.avoidNoAdsPhase); }, "on"},
+        {R"({"ads": {"debugger": true}})", [&](auto& c) { return onOff(c.app.ads.debugger); }, "on"},
+        {R"({"firestore": {"documentsUrl": "https://d.example/v1"}})", [](auto& c) { return c.firestore.documentsUrl; },
+         "https://d.example/v1"},
+        {R"({"firestore": {"documentsUrl": "https://d.example", "apiKey": "fs-key"}})",
+         [](auto& c) { return c.firestore.apiKey; }, "fs-key"},
+        {R"({"remoteConfig": "https://r.example/values"})", [](auto& c) { return c.remoteConfig; },
+         "https://r.example/values"},
+        {R"({"links": {"storePrefix": "https://l.example/store?id="}})",
+         [](auto& c) { return c.app.links.storePrefix; }, "https://l.example/store?id="},
+        {R"({"links": {"moreGames": "market://more"}})", [](auto& c) { return c.app.links.moreGames; },
+         "market://more"},
+        {R"({"links": {"crossPromotion": "https://l.example/cross"}})",
+         [](auto& c) { return c.app.links.crossPromotion; }, "https://l.example/cross"},
+        {R"({"links": {"facebook": "https://l.example/f"}})", [](auto& c) { return c.app.links.facebook; },
+         "https://l.example/f"},
+        {R"({"links": {"twitter": "https://l.example/t"}})", [](auto& c) { return c.app.links.twitter; },
+         "https://l.example/t"},
+        {R"({"links": {"instagram": "https://l.example/i"}})", [](auto& c) { return c.app.links.instagram; },
+         "https://l.example/i"},
+        {R"({"links": {"tiktok": "https://l.example/k"}})", [](auto& c) { return c.app.links.tiktok; },
+         "https://l.example/k"},
+        {R"({"links": {"privacyPolicy": "https://l.example/p"}})", [](auto& c) { return c.app.links.privacyPolicy; },
+         "https://l.example/p"},
+        {R"({"exporter": {"enabled": true}})", [&](auto& c) { return onOff(c.app.exporter.enabled); }, "on"},
+        {R"({"exporter": {"folder": "Levels/Out/"}})", [](auto& c) { return c.app.exporter.folder; }, "Levels/Out/"},
+    };
+    for (const auto& [text, field, expected] : rows)
+    {
+        Write(folder / "config.json", text);
+        try
+        {
+            EXPECT_EQ(field(LoadConfig(folder / "config.json")), expected) << text;
+        }
+        catch (const StartupError& error)
+        {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
 TEST_F(Startup, ABadConfigFileIsRefusedByName)
 {
     const auto load = [&] { LoadConfig(folder / "config.json"); };
