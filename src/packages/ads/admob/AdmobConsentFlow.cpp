@@ -19,12 +19,14 @@ Consent& Service()
     return Services().adMob.GetConsent();
 }
 
-/// The privacy options' states are the first three of the consent's.
+/// The privacy options' states are the first three of the consent's. A state past `last`, which a newer service may
+/// report, reads as unknown.
 template <class Status>
-std::string_view NameOf(Status status)
+std::string_view NameOf(Status status, Status last)
 {
     constexpr std::string_view NAMES[] = {"Unknown", "NotRequired", "Required", "Obtained"};
-    return NAMES[static_cast<int>(status)];
+    const int index = static_cast<int>(status);
+    return index >= 0 && index <= static_cast<int>(last) ? NAMES[index] : NAMES[0];
 }
 
 bool HasConsentFormError(const Consent::MaybeError& error)
@@ -58,7 +60,7 @@ void AdmobConsentFlow::OnConsentInfoUpdated(const MaybeError& error)
 
     const Consent::PrivacyOptions requirement = Service().GetPrivacyOptionsRequirement();
     Log::Info("Consent info updated");
-    Log::Info("PrivacyOptionsRequirementStatus: {0}", NameOf(requirement));
+    Log::Info("PrivacyOptionsRequirementStatus: {0}", NameOf(requirement, Consent::PrivacyOptions::Required));
     manager.SetUserUnderGDPR(requirement == Consent::PrivacyOptions::Required);
     Service().LoadForm(Bind(this, &AdmobConsentFlow::OnConsentFormLoadedOnInitialize));
 }
@@ -69,7 +71,7 @@ void AdmobConsentFlow::OnConsentFormLoadedOnInitialize(Form form, const MaybeErr
     manager.SetConsentFormModificationEnabled();
     const bool failed = HasConsentFormError(error) || !form;
     const Consent::Status status = Service().GetStatus();
-    Log::Info("[AdsManager] ConsentStatus = {0}", NameOf(status));
+    Log::Info("[AdsManager] ConsentStatus = {0}", NameOf(status, Consent::Status::Obtained));
 
     if (status == Consent::Status::NotRequired || status == Consent::Status::Obtained)
         manager.ConsentProcessEnd(Service().CanRequestAds());

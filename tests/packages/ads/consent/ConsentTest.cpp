@@ -60,6 +60,23 @@ TEST_F(ConsentTest, TheStepEndsWithoutAFormUnlessOneIsNeededAndHasLoaded)
     }
 }
 
+TEST_F(ConsentTest, AStateItCannotTellIsLoggedAsUnknown)
+{
+    using Options = Platform::Consent::PrivacyOptions;
+    const std::pair<Status, Options> states[] = {{Status{4}, Options{3}}, {Status{-1}, Options{-1}}};
+    for (const auto& [status, options] : states)
+    {
+        Relaunch();
+        app.log.clear();
+        service.status = status;
+        service.privacyOptions = options;
+        service.loadError = Error{1, "x"};
+        app.Step(3);
+        EXPECT_EQ(app.Logged("PrivacyOptionsRequirementStatus: Unknown"), 1) << static_cast<int>(options);
+        EXPECT_EQ(app.Logged("ConsentStatus = Unknown"), 1) << static_cast<int>(status);
+    }
+}
+
 TEST_F(ConsentTest, TheFormComesBackUntilAdsMayBeRequested)
 {
     service.Require();
