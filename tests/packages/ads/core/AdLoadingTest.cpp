@@ -134,6 +134,21 @@ TEST_F(AdLoading, ABannerWaitsForTheSdkAndShowsWhenItHasLoaded)
     EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL);
 }
 
+TEST_F(AdLoading, ABannerThatWasShownAndDestroyedIsMadeAgainAtTheNextShow)
+{
+    StartAds();
+    for (int level = 1; level <= 2; ++level)
+    {
+        ads->ShowBanner(false);
+        network->Loads(BANNER);
+        ads->DestroyBanner();
+        EXPECT_FALSE(ads->banner().showing()) << level;
+        EXPECT_FALSE(ads->banner().loaded()) << level;
+    }
+    EXPECT_EQ(network->TakeCalls(), (Calls{"create BANNER", "show BANNER", "destroy BANNER", "create BANNER",
+                                           "show BANNER", "destroy BANNER"}));
+}
+
 TEST_F(AdLoading, ABannerThatIsNoLongerWantedStaysAway)
 {
     app.Step();
