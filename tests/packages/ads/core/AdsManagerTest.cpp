@@ -100,6 +100,13 @@ TEST_F(AdsManagerTest, SpacesInterstitialsFromLaunchAndFromEveryFullScreenAdButA
     network->calls.clear();
     ads->ShowInterstitial();
     EXPECT_EQ(network->TakeCalls(), Calls{"show INTERSTITIAL"});
+
+    network->ShowsAndCloses(INTERSTITIAL);
+    network->Loads(INTERSTITIAL);
+    Skip(29);
+    EXPECT_FALSE(ads->WillInterstitialBeShown());
+    Skip(2);
+    EXPECT_TRUE(ads->WillInterstitialBeShown());
 }
 
 TEST_F(AdsManagerTest, ARewardRunsTheLatestCallbackWhileItsOwnerLives)
