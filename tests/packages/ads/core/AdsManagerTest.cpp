@@ -153,6 +153,25 @@ TEST_F(AdsManagerTest, GreetsEverySecondReturnUnlessTheGameSentThePlayerAway)
     EXPECT_FALSE(returnShowsAd());
 }
 
+TEST_F(AdsManagerTest, AFullScreenAdThatWasShownOrClickedSkipsTheAppOpenAdOnTheWayBack)
+{
+    using Callback = void (AdFormatBase::*)(const AdCallbackInfo&);
+    const std::pair<const char*, Callback> leaves[] = {
+        {"on their own", nullptr}, {"shown", &AdFormatBase::OnShowEvent}, {"clicked", &AdFormatBase::OnClickEvent}};
+    for (const auto& [how, callback] : leaves)
+    {
+        app.Relaunch();
+        AddAds();
+        ads->m_appOpenAdFrequency = 1;
+        StartAdsLoaded({APP_OPEN});
+        if (callback)
+            std::invoke(callback, ads->interstitial(), network->Info());
+        app.GetRuntime().SetPaused(true);
+        app.GetRuntime().SetPaused(false);
+        EXPECT_EQ(network->TakeCalls() == Calls{"show APP_OPEN"}, callback == nullptr) << how;
+    }
+}
+
 TEST_F(AdsManagerTest, RemovingAdsLeavesRewardedOnesAndRestoringBringsTheRestBack)
 {
     StartAds({INTERSTITIAL, APP_OPEN});
