@@ -12,10 +12,12 @@ namespace
 {
 using enum AdPhase;
 
+constexpr std::string_view PLAYED_TIME_KEY = "tSy6F9)@LCBjldNik1+d86%";
+
 class AdPhases : public ScriptedAds
 {
 protected:
-    int PlayedSeconds() const { return app.settings.GetInt(AdPhaseTimer::PLAYED_TIME_PPKEY); }
+    int PlayedSeconds() const { return app.settings.GetInt(PLAYED_TIME_KEY); }
 
     AdsConfiguration ReadRemote(std::string text)
     {
@@ -43,7 +45,7 @@ TEST_F(AdPhases, StartFromTheStoredTimeAndTheDevicesMemory)
     {
         app.Relaunch();
         AddAds();
-        app.settings.SetInt(AdPhaseTimer::PLAYED_TIME_PPKEY, played);
+        app.settings.SetInt(PLAYED_TIME_KEY, played);
         app.device.memoryMegabytes = megabytes;
         ads->SetAdsConfiguration({.TimeNoAds = 100,
                                   .TimeHighCPM = 50,

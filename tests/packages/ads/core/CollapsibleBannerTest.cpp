@@ -40,6 +40,7 @@ TEST_F(CollapsibleBanner, ComesEveryOtherGameFromTheSecondAndRemembersThatItHasB
     EXPECT_EQ(Play("CCCnnCCC"), "nCnnnCnC");
 
     app.Relaunch();
+    EXPECT_EQ(app.settings.GetInt("878_iji843uu/(-,eo9o99ej-"), 2);
     AddAds();
     StartBanners();
     banners->SetCollapsibleBannerCofiguration({.Frequency = 3});
