@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Rules
 {
 namespace
@@ -16,6 +18,16 @@ TEST(Ranks, BeginAtTheirThreshold)
     EXPECT_EQ(FirstThresholdCrossed(69, 70), 70);
     EXPECT_EQ(FirstThresholdCrossed(0, 400), 70);
     EXPECT_EQ(FirstThresholdCrossed(70, 149), std::nullopt);
+}
+
+TEST(Ranks, RiseByOneAtEachThresholdAndNotAPointBefore)
+{
+    const std::pair<int, int> scoreAndRank[] = {
+        {0, 0},   {69, 0},  {70, 1},  {149, 1}, {150, 2},  {349, 2},  {350, 3},  {499, 3},
+        {500, 4}, {749, 4}, {750, 5}, {999, 5}, {1000, 6}, {1249, 6}, {1250, 7},
+    };
+    for (const auto& [score, rank] : scoreAndRank)
+        EXPECT_EQ(RankOf(score), rank) << score;
 }
 
 TEST(CoinStreak, ClimbsItsLadderAndHoldsTheLastRungBack)
