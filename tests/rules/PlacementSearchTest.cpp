@@ -1,8 +1,13 @@
 #include "rules/PlacementSearch.h"
 
 #include "rules/Letters.h"
+#include "rules/WordFiles.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace Rules
 {
@@ -75,6 +80,27 @@ struct PlainPass
     int overlaps = 0;
 };
 
+/// The letters that the words share: each cell counts once for every word in it after the first.
+int SharedLetters(const std::vector<PlacedWord>& placed)
+{
+    std::set<int> cells;
+    int letters = 0;
+    for (const PlacedWord& word : placed)
+    {
+        letters += std::ssize(word.cells);
+        cells.insert(word.cells.begin(), word.cells.end());
+    }
+    return letters - std::ssize(cells);
+}
+
+WordList ShippedEnglish()
+{
+    const std::ifstream file(LETTERGRID_SOURCE_DIR "/assets/Languages/language0.txt");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return WordListReader().Read(text.str());
+}
+
 PlacementSearch Finished(PlacementSearch search)
 {
     Random random(1);
@@ -113,6 +139,45 @@ TEST(PlacementSearch, StopsAtTheGoalAndOnlySteersByOverlaps)
     const PlacementSearch neverCrosses = Finished({{5, 5}, {"CAT", "DOG"}, 2, 1});
     EXPECT_TRUE(neverCrosses.HasSucceeded());
     EXPECT_EQ(neverCrosses.Passes(), PlacementSearch::MAX_PASSES);
+}
+
+TEST(PlacementSearch, AGeneratedBoardSearchesOnUntilItsWordsShareHalfItsSidesInLetters)
+{
+    const WordList english = ShippedEnglish();
+    ASSERT_GT(english.categories.size(), 20u);
+
+    // The shapes of the levels past the file, of the daily puzzle, and of rows of the table that a bad level line
+    // leaves to the generator, each with the number of words that it must place.
+    const struct
+    {
+        GridSize size;
+        int goal;
+        int sharedLetters;
+    } boards[] = {{{7, 7}, 10, 7}, {{8, 8}, 9, 8}, {{8, 9}, 13, 8}, {{7, 8}, 10, 7}, {{6, 7}, 7, 6}, {{5, 6}, 5, 5}};
+
+    int passesShortOfTheTarget = 0;
+    for (const auto& [size, goal, sharedLetters] : boards)
+    {
+        EXPECT_EQ(MinOverlaps(size), sharedLetters) << size.width << " x " << size.height;
+        Random random(size.CellCount());
+        for (size_t category = 0; category < 20; ++category)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << " x " << size.height << ", " << english.categories[category].name);
+            const auto words = FittingWords(english.categories[category].words, size.LongestSide());
+            PlacementSearch search(size, words, goal, MinOverlaps(size));
+            do
+            {
+                search.RunPass(random);
+                const bool metTheGoal = std::ssize(search.PlacedWords()) >= goal;
+                passesShortOfTheTarget += metTheGoal && search.Overlaps() < sharedLetters;
+                ASSERT_EQ(search.IsFinished(), metTheGoal && search.Overlaps() >= sharedLetters)
+                    << "pass " << search.Passes() << " shares " << search.Overlaps();
+            } while (!search.IsFinished());
+            EXPECT_GE(SharedLetters(search.PlacedWords()), sharedLetters);
+        }
+    }
+    EXPECT_GT(passesShortOfTheTarget, 0) << "no pass tested the target";
 }
 
 TEST(PlacementSearch, FailsWithWordsOrAGridThatCannotBeUsed)
