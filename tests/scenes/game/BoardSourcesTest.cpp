@@ -2,6 +2,8 @@
 
 #include "packages/localization/Localization.h"
 
+#include <set>
+
 using namespace testing;
 
 namespace
@@ -85,6 +87,33 @@ TEST_F(BoardSourcesTest, AGeneratedLevelHasSecretWordsAndAnExtraPoint)
     for (const SecretWord* card : cards)
         Swipe(card->WordHidden());
     EXPECT_EQ(SecretWordPowerUp::Instance()->GetSecretsWordsFound(), std::ssize(cards));
+}
+
+TEST_F(BoardSourcesTest, AGeneratedBoardSharesHalfItsSidesInLetters)
+{
+    // Past the level file the board is 7 x 7; the daily one is 8 x 8.
+    for (const auto& [mode, sharedLetters] : {std::pair{GameMode::Normal, 7}, {GameMode::Daily, 8}})
+    {
+        for (int board = 0; board < 3; ++board)
+        {
+            documents.stored.clear();
+            Load(501, mode);
+            int shared = -1;
+            GetBoard()._generator->onGenerated.Add(this, [&shared](const Rules::Level& level) {
+                std::set<int> cells;
+                int letters = 0;
+                for (const auto* words : {&level.words, &level.secretWords})
+                    for (const Rules::PlacedWord& placed : *words)
+                    {
+                        letters += std::ssize(placed.cells);
+                        cells.insert(placed.cells.begin(), placed.cells.end());
+                    }
+                shared = letters - std::ssize(cells);
+            });
+            ASSERT_TRUE(RunUntil([] { return GetBoard().IsGameActive(); }));
+            EXPECT_GE(shared, sharedLetters) << (mode == GameMode::Daily ? "daily" : "normal") << " board " << board;
+        }
+    }
 }
 
 TEST_F(BoardSourcesTest, TheGeneratorPassesOverCategoriesThatYieldNoBoard)
