@@ -66,13 +66,25 @@ TEST_F(PowerUpPrices, AnOlderPowerUpOffersCoinsInstead)
 
 TEST_F(PowerUpPrices, RemotePricesReplaceTheScenesUnlessTheyAreUnusable)
 {
+    // Scene prices that are neither the record's defaults nor one another.
+    Relaunch({{"Loader", Scenes::AddManagers},
+              {"Menu", [](GameObject&) {}},
+              {"Game", [](GameObject& root) {
+                   Scenes::BuildGame(root);
+                   root.GetInChildren<Hints>(true).at(0)->_price = 40;
+                   root.GetInChildren<Fan>(true).at(0)->_price = 60;
+                   root.GetInChildren<Bomb>(true).at(0)->_price = 80;
+               }}});
+    SceneManager::Load("Loader");
+    Run(0.5f);
+
     const std::pair<const char*, std::array<int, 3>> cases[] = {
-        {"", {100, 150, 200}},
+        {"", {40, 60, 80}},
         {R"({"HintPrice":1,"FanPrice":0,"BombsPrice":3})", {1, 0, 3}},
         {R"({"FanPrice":7})", {100, 7, 200}},
-        {R"({"HintPrice":-5,"BombsPrice":9})", {100, 150, 9}},
-        {R"({"HintPrice":5,"FanPrice":"dear"})", {100, 150, 200}},
-        {R"({"HintPrice":5)", {100, 150, 200}},
+        {R"({"HintPrice":-5,"BombsPrice":9})", {40, 150, 9}},
+        {R"({"HintPrice":5,"FanPrice":"dear"})", {40, 60, 80}},
+        {R"({"HintPrice":5)", {40, 60, 80}},
     };
     Own(0, 1000);
     for (const auto& [json, prices] : cases)
