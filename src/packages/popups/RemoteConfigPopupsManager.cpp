@@ -154,7 +154,17 @@ int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> callback
     interstitialClosedCallback = std::move(callbackOnClose);
     OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::HandOverToInterstitial);
     OnPopupQueueEnded.Add(this, &RemoteConfigPopupsManager::HandOverToInterstitial);
-    return InvokeGameMoment(GameMoment::before_ad);
+    const int qualified = InvokeGameMoment(GameMoment::before_ad);
+    if (qualified > 0)
+        return qualified;
+
+    // Nothing opened that would hand the ad over, so the caller shows it. Left armed, the next registered popup to
+    // close would show a second ad for the same moment.
+    _showInterstitialOnClose = false;
+    OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::HandOverToInterstitial);
+    if (const auto callback = std::exchange(interstitialClosedCallback, {}))
+        callback();
+    return 0;
 }
 
 void RemoteConfigPopupsManager::HandOverToInterstitial()

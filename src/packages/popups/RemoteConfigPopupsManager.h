@@ -23,8 +23,10 @@ public:
     static constexpr const char* MOMENT_PARAM_NAME = "moment";
 
     int GameFinished(int addCount);
-    /// When an interstitial is due, raises before_ad and asks for the ad once the last registered popup has closed;
-    /// the callback then runs when the ad closes. Otherwise the callback runs at once. Make it with Bind.
+    /// When an interstitial is due, raises before_ad. If a popup opens, asks for the ad once the last registered popup
+    /// has closed, and the callback runs when the ad closes. An answer of 0 means that nothing was handed over, whether
+    /// no ad was due or no popup qualified: the callback has run at once and the caller may show the ad itself. Make
+    /// the callback with Bind.
     int BeforeInterstitial(std::function<void()> callbackOnClose = {});
     int BackToMenu();
     /// Counts the session and raises start_app, once a run and only in the target scene.

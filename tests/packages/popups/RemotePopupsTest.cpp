@@ -213,6 +213,27 @@ TEST_F(RemotePopups, HandsOverToTheInterstitialOnceThePopupHasClosed)
     EXPECT_EQ(callbacks, 11);
 }
 
+TEST_F(RemotePopups, WithNothingToShowBeforeTheAdTheCallerShowsItAndNoPopupShowsAnother)
+{
+    Start(Document({"a"}, R"({"game_moment":"game_finish"})"));
+    Popup& popup = Register("a");
+    StartAdsLoaded({INTERSTITIAL});
+    Skip(31);
+    int callbacks = 0;
+    EXPECT_EQ(manager->BeforeInterstitial([&] { ++callbacks; }), 0);
+    EXPECT_EQ(callbacks, 1) << "nothing was handed over";
+    ads->ShowInterstitialAd();
+    network->ShowsAndCloses(INTERSTITIAL);
+    network->Loads(INTERSTITIAL);
+
+    Skip(31);
+    network->calls.clear();
+    EXPECT_EQ(manager->GameFinished(1), 1);
+    popup.Close();
+    EXPECT_EQ(network->TakeCalls(), Calls{});
+    EXPECT_EQ(callbacks, 1);
+}
+
 TEST_F(RemotePopups, FallsBackToTheShippedDocumentAndSurvivesABadOne)
 {
     const struct
