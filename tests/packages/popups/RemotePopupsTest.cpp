@@ -166,6 +166,44 @@ TEST_F(RemotePopups, CountsOnlyTimeWithFocusAndKeepsItsCountsAcrossRuns)
     EXPECT_EQ(manager->gamesPlayedCount(), 4);
 }
 
+TEST_F(RemotePopups, TheCountersAreStoredUnderTheirOwnKeys)
+{
+    using Manager = RemoteConfigPopupsManager;
+    const struct
+    {
+        const char* key;
+        bool isFloat;
+        double stored;
+        double (*read)(const Manager&);
+        double saved;
+    } counters[] = {
+        {"F9u8w09oQntzBITU", false, 7, [](const Manager& m) { return double(m.sessionCount()); }, 8},
+        {"ftqjkn7Q5Xy9W4dy", true, 90.5, [](const Manager& m) { return m.sessionTotalSeconds(); }, 100.5},
+        {"yJtjCbD7d1VkOyZ9", false, 4, [](const Manager& m) { return double(m.gamesPlayedCount()); }, 5},
+    };
+    for (const auto& counter : counters)
+        if (counter.isFloat)
+            app.settings.SetFloat(counter.key, static_cast<float>(counter.stored));
+        else
+            app.settings.SetInt(counter.key, static_cast<int>(counter.stored));
+    app.settings.Save();
+    app.Relaunch(ThreeScenes());
+    Start(Document({}, ""));
+    for (const auto& counter : counters)
+        EXPECT_NEAR(counter.read(*manager), counter.stored, 0.5) << counter.key;
+
+    GoTo("Menu");
+    manager->GameFinished(1);
+    Skip(10);
+    app.GetRuntime().SetFocus(false);
+    app.Relaunch(ThreeScenes());
+    for (const auto& counter : counters)
+    {
+        const double saved = counter.isFloat ? app.settings.GetFloat(counter.key) : app.settings.GetInt(counter.key);
+        EXPECT_NEAR(saved, counter.saved, 0.5) << counter.key;
+    }
+}
+
 TEST_F(RemotePopups, OpensTheHighestPriorityOrElseAllInOrder)
 {
     Start(Document({"low", "high", "tied"}, R"({"game_moment":"game_finish"})"));
