@@ -158,6 +158,18 @@ TEST_F(PopupStack, WaitingPopupsOpenByPriorityAndThenInTheOrderOfAsking)
     EXPECT_EQ(story, "(+a)(+c-a)(+b-c)(+d-b)-d");
 }
 
+TEST_F(PopupStack, FromPriorityZeroUpAPopupWaitsForAnOpenOne)
+{
+    Open("a");
+    Open("b", -1);
+    Open("c", 0);
+    EXPECT_EQ(stack->enqueuedPopupCount(), 1);
+
+    app.Press(Key::Escape);
+    app.Press(Key::Escape);
+    EXPECT_EQ(story, "(+a+b-b)(+c-a");
+}
+
 TEST_F(PopupStack, TheBackKeyReachesTheSceneOnlyWhileNoPopupIsUp)
 {
     const auto& scene = app.Add<BackKeyCounter>();
