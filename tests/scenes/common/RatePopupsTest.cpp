@@ -1,8 +1,11 @@
+#include "engine/Runtime.h"
 #include "game/player/DataAcces.h"
 #include "game/popups/RateNativo.h"
 #include "packages/popups/RemoteConfigPopupsManager.h"
 #include "packages/rate/RatePopup.h"
 #include "scenes/common/SharedScene.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -13,6 +16,23 @@ struct RateReminder : SharedScene
         Queue().ShowPopUpRateReminder();
         Settle();
         return app.CanTap("RateButton");
+    }
+
+    /// Leaves the game and comes back twice, which is when an app-open ad is due.
+    bool TwoReturnsBringAnAppOpenAd()
+    {
+        const auto shown = [this] {
+            return std::ranges::count_if(app.adMob.ads, [](const auto& ad) {
+                return ad->format == Platform::AdMob::Format::AppOpen && ad->shown;
+            });
+        };
+        const auto before = shown();
+        for (const bool paused : {true, false, true, false})
+        {
+            app.GetRuntime().SetPaused(paused);
+            Settle();
+        }
+        return shown() > before;
     }
 
     void LaunchAgain()
@@ -75,6 +95,14 @@ TEST_F(RateReminder, RatingAsksForAReviewAndEndsTheRemindersEvenIfThatFails)
     LaunchAgain();
     EXPECT_EQ(app.settings.GetInt("Rated"), 1);
     EXPECT_FALSE(Appears());
+}
+
+TEST_F(RateReminder, TheReturnFromTheReviewBringsNoAppOpenAd)
+{
+    ASSERT_TRUE(Appears());
+    TapAndSettle("RateButton");
+    EXPECT_FALSE(TwoReturnsBringAnAppOpenAd());
+    EXPECT_TRUE(TwoReturnsBringAnAppOpenAd());
 }
 
 TEST_F(RateReminder, DecliningIsForGood)
