@@ -2,12 +2,14 @@
 #include "game/player/Persistance.h"
 #include "support/TestApp.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <climits>
 
 using namespace DataAcces;
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Pair;
 
 namespace
 {
@@ -38,6 +40,47 @@ constexpr Number NUMBERS[] = {
     {"p.,cvb'dsfgs1", GetLastLoginRewardClaimed, SetLastLoginRewardClaimed, 0},
     {"vtsunc387coq19u", GetSesionCount, SetSesionCount, 0},
 };
+
+bool RateGateIsShut()
+{
+    return !CanShowRate();
+}
+
+void CountTwoLaunches()
+{
+    RateSession();
+    RateSession();
+}
+
+/// A value that is written by an operation of its own rather than set to a number.
+struct Stored
+{
+    const char* key;
+    void (*write)();
+    Fake::Settings::Value saved;
+    /// Whether its reader sees it; false on an empty store. Null for the one value that nothing reads.
+    bool (*shows)();
+};
+
+// Written at midnight and read an hour later, so that a time read from the store differs from an absent one, which
+// reads as now.
+const Stored OTHERS[] = {
+    {"des98wnm442", AddCurrentBadges, 1, [] { return GetCurrentBadges() == 1; }},
+    {"dgbsdfvrrs65", [] { SetCurrentGameMode(GameMode::Daily); }, 1,
+     [] { return GetCurrentGameMode() == GameMode::Daily; }},
+    {"fdvozyvac32bcasldkjbca", [] { SetMenuShown(true); }, 1, GetMenuShown},
+    {"rateSession", CountTwoLaunches, 2, IsRateSession},
+    {"uv4ghh483efcitt8cc", RatedIsShown, 1, RateGateIsShut},
+    {"nlghdkn28<kdpd", DontShowRateAnymore, 1, RateGateIsShut},
+    {"sfgnghn9+023fgbbae", SetRatedAlready, 1, RateGateIsShut},
+    {"fw39w34splbf!", SetLastDailyLoginTime, "2026-03-07T00:00:00.000Z",
+     [] { return GetLastDailyLoginTime() == MIDNIGHT; }},
+    {"fadfbarer34vavaceq", SetCurrentLoginTime, "2026-03-07T00:00:00.000Z",
+     [] { return GetFirstLoginTime() == MIDNIGHT; }},
+    {"rcsono3393n2od", SetCurrentLoginTime, "2026-03-07T00:00:00.000Z",
+     [] { return GetCurrentLoginTime() == MIDNIGHT; }},
+    {"ns47w38v4n4brd0sdf", StartRateCountdown, "2026-03-07T00:00:00.000Z", nullptr},
+};
 } // namespace
 
 TEST(DataAcces, EachNumberHasItsDefaultAndIsSavedUnderItsKey)
@@ -56,6 +99,27 @@ TEST(DataAcces, EachNumberHasItsDefaultAndIsSavedUnderItsKey)
 
         app.settings.SetString(number.key, "4");
         EXPECT_EQ(number.get(), number.fallback);
+    }
+}
+
+TEST(DataAcces, EveryOtherValueIsSavedUnderItsKeyAndReadFromIt)
+{
+    for (const Stored& value : OTHERS)
+    {
+        SCOPED_TRACE(value.key);
+        TestApp app;
+        app.clock.SetUtcNow(MIDNIGHT);
+        value.write();
+        app.Relaunch();
+        EXPECT_THAT(app.settings.values, Contains(Pair(value.key, value.saved)));
+        if (!value.shows)
+            continue;
+
+        app.clock.SetUtcNow(MIDNIGHT + 1h);
+        app.settings.values.clear();
+        EXPECT_FALSE(value.shows());
+        app.settings.values = {{value.key, value.saved}};
+        EXPECT_TRUE(value.shows());
     }
 }
 
