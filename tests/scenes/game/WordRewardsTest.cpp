@@ -37,6 +37,19 @@ TEST_F(CoinsWordTest, ComesOnEveryFifthToSeventhBoard)
     EXPECT_THAT(intervals, ElementsAre(5, 6, 7));
 }
 
+TEST_F(CoinsWordTest, TheBoardsSinceTheLastOneAreCountedInTheSave)
+{
+    const auto onDisk = [this] { return settings.saves.back().at("wdk4/81YLXk"); };
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(Star()._wordText->GetText().empty());
+    EXPECT_EQ(onDisk(), Fake::Settings::Value{1});
+
+    settings.SetInt("wdk4/81YLXk", 6);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Star()._wordText->GetText().empty());
+    EXPECT_EQ(onDisk(), Fake::Settings::Value{0});
+}
+
 TEST_F(CoinsWordTest, PaysACoinForEachHiddenLetterAsItLands)
 {
     FindCoinsWord();
