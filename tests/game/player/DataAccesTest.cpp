@@ -65,6 +65,7 @@ struct Stored
 // Written at midnight and read an hour later, so that a time read from the store differs from an absent one, which
 // reads as now.
 const Stored OTHERS[] = {
+    {"df17/*6((d$%", SetDailyCompleted, "2026#3#7", [] { return !IstDailyAvailable(); }},
     {"des98wnm442", AddCurrentBadges, 1, [] { return GetCurrentBadges() == 1; }},
     {"dgbsdfvrrs65", [] { SetCurrentGameMode(GameMode::Daily); }, 1,
      [] { return GetCurrentGameMode() == GameMode::Daily; }},
