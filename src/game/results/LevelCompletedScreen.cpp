@@ -77,9 +77,11 @@ void LevelCompletedScreen::Show()
     _levelWonText->SetText(LevelTitle(_gameMode, DataAcces::GetCurrentLevel() - 1));
     OpenWindow();
 
-    if (const auto popups = RemoteConfigPopupsManager::Instance())
-        popups->BeforeInterstitial();
-    if (const auto ads = Fennrook::AdsManager::Instance())
+    // Popups that open before the ad take it over and show it once they have closed. Shown now as well, it would
+    // cover them and then come a second time.
+    const auto popups = RemoteConfigPopupsManager::Instance();
+    const int popupsFirst = popups ? popups->BeforeInterstitial() : 0;
+    if (const auto ads = Fennrook::AdsManager::Instance(); ads && popupsFirst == 0)
         ads->ShowInterstitialAd();
     StartRoutine(Progress());
 }

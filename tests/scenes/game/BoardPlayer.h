@@ -19,9 +19,12 @@ public:
     static constexpr std::string_view SMALL_LEVEL =
         "MIXED@STAR#FIG#PEAR@0#1#2#3%6#12#18%5#10#15#20@STARQPFQQOEQIQWAQQGLRCATQ@OWL#CAT@9#14#19%21#22#23";
 
-    explicit BoardPlayer(std::uint64_t seed = 1)
+    /// `remotePopups`, if given, is the remote document of popups that the launch reads.
+    explicit BoardPlayer(std::uint64_t seed = 1, std::string_view remotePopups = {})
         : Player({{"Loader", Scenes::AddManagers}, {"Menu", [](GameObject&) {}}, {"Game", Scenes::BuildGame}}, seed)
     {
+        if (!remotePopups.empty())
+            remoteConfig.values["popups"] = std::string(remotePopups);
         SceneManager::Load("Loader");
         Run(0.5f);
     }

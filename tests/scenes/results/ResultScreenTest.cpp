@@ -191,6 +191,40 @@ TEST(ResultScreen, HoldsItsRewardsBackUntilTheInterstitialHasClosed)
     EXPECT_NEAR(player.TimeUntil([&] { return player.TextOf("Score") == "1"; }), 0.85, FRAMES);
 }
 
+TEST(ResultScreen, APopupOfferedBeforeTheInterstitialComesFirstAndTheAdOnceAfterIt)
+{
+    Winner player({.level = 2}, GameMode::Normal,
+                  R"({"popups": [{"name": "rate", "anyConditions": [{"game_moment": "before_ad"}]}]})");
+    player.adMob.playsOut = false;
+    const auto interstitialsShown = [&] {
+        std::vector<const Fake::AdMob::Record*> shown;
+        for (const auto& ad : player.adMob.ads)
+            if (ad->format == Platform::AdMob::Format::Interstitial && ad->shown)
+                shown.push_back(ad.get());
+        return shown;
+    };
+    ASSERT_TRUE(player.RunUntil([] { return Fennrook::AdsManager::Instance()->WillInterstitialBeShown(); }, 600));
+
+    player.Win();
+    player.TimeUntil([&] { return player.CanTap("RateButton"); });
+    player.Run(1);
+    EXPECT_THAT(interstitialsShown(), IsEmpty()) << "shown over the popup";
+
+    // Whatever covers the board is closed, the player stays well past the ads' spacing, then closes the rest.
+    for (const auto* ad : interstitialsShown())
+        ad->events.closed();
+    player.Run(100);
+    for (int popups = 0; popups < 3 && player.CanTap("CloseButton"); ++popups)
+    {
+        player.Tap("CloseButton");
+        player.Run(1);
+    }
+    ASSERT_TRUE(player.RunUntil([&] { return !interstitialsShown().empty(); }, 60));
+    interstitialsShown().front()->events.closed();
+    player.Run(100);
+    EXPECT_EQ(interstitialsShown().size(), 1);
+}
+
 TEST(ResultScreen, TheFirstWayOutWins)
 {
     for (const bool nextFirst : {true, false})

@@ -45,7 +45,8 @@ struct Saved
 class Winner : public BoardPlayer
 {
 public:
-    explicit Winner(const Saved& before, GameMode mode = GameMode::Normal)
+    explicit Winner(const Saved& before, GameMode mode = GameMode::Normal, std::string_view remotePopups = {})
+        : BoardPlayer(1, remotePopups)
     {
         if (mode == GameMode::Normal)
             MakeLevelsSmall(before.level);
