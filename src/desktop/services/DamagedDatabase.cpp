@@ -17,20 +17,22 @@ fs::path FreeName(const fs::path& file)
             return name;
     }
 }
+} // namespace
 
-bool TryLink(const fs::path& file, const fs::path& secondName)
+bool HardLink(const fs::path& file, const fs::path& secondName)
 {
     std::error_code error;
     fs::create_hard_link(file, secondName, error);
     return !error;
 }
-} // namespace
 
-void SetAside(const fs::path& file, const fs::path& replacement)
+void SetAside(const fs::path& file, const fs::path& replacement, SecondName secondName)
 {
     const fs::path aside = FreeName(file);
-    if (replacement.empty() || !TryLink(file, aside))
+    if (replacement.empty())
         fs::rename(file, aside);
+    else if (!secondName(file, aside))
+        fs::copy_file(file, aside);
 
     // Left behind, the old log would be played into the new database.
     for (const char* suffix : {"-wal", "-shm", "-journal"})

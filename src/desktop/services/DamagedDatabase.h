@@ -4,8 +4,16 @@
 
 namespace Desktop
 {
+/// Gives `file` a second name, `secondName`, without copying it. False where the file system cannot.
+using SecondName = bool (*)(const std::filesystem::path& file, const std::filesystem::path& secondName);
+
+/// A hard link.
+bool HardLink(const std::filesystem::path& file, const std::filesystem::path& secondName);
+
 /// Gives a damaged database and its log a new name, "player.db.damaged-1" or the next that is free, and logs it.
-/// A `replacement`, if named, takes over the old name; a kill on the way leaves one of the two under that name.
-/// Throws std::filesystem::filesystem_error.
-void SetAside(const std::filesystem::path& file, const std::filesystem::path& replacement = {});
+/// A `replacement`, if named, takes over the old name in one rename, the only step that changes what lies under it:
+/// until then the damaged file keeps that name too, through `secondName` or else as a copy, so that a kill on the
+/// way leaves one of the two there. Throws std::filesystem::filesystem_error.
+void SetAside(const std::filesystem::path& file, const std::filesystem::path& replacement = {},
+              SecondName secondName = HardLink);
 } // namespace Desktop

@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include "desktop/services/DamagedDatabase.h"
 #include "desktop/services/Database.h"
 #include "desktop/services/SqliteSettings.h"
 
@@ -177,6 +178,24 @@ TEST_F(SaveFile, ADamagedFileTakesItsLogAsideWithItAndTheCopyNeverSeesThatLog)
     EXPECT_EQ(CountLogged("set aside"), 1);
     for (const auto& [suffix, content] : left)
         EXPECT_TRUE(Read(folder / ("player.db.damaged-1" + suffix)) == content) << "player.db" << suffix;
+}
+
+TEST_F(SaveFile, WhereNoHardLinkCanBeMadeTheDamagedFileIsCopiedAsideAndKeepsItsNameUntilTheCopyTakesIt)
+{
+    const SecondName noLinks = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
+    Write(file, "damaged");
+    Write(folder / "player.db-wal", "its log");
+    Write(folder / "player.db.backup", "sound");
+
+    // The copy's move into place is the last step: should it fail, as a kill just before it would, player.db stays.
+    EXPECT_THROW(SetAside(file, folder / "no such copy", noLinks), std::filesystem::filesystem_error);
+    EXPECT_EQ(Read(file), "damaged");
+
+    SetAside(file, folder / "player.db.backup", noLinks);
+    EXPECT_EQ(Read(file), "sound");
+    EXPECT_FALSE(exists(folder / "player.db.backup"));
+    EXPECT_EQ(Read(folder / "player.db.damaged-2"), "damaged");
+    EXPECT_EQ(Read(folder / "player.db.damaged-1-wal"), "its log");
 }
 
 TEST_F(SaveFile, StartsAfreshWhenTheCopyIsDamagedToo)
