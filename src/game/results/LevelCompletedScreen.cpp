@@ -14,6 +14,7 @@
 #include "game/results/SecretWordTally.h"
 #include "game/results/WinLedger.h"
 #include "packages/ads/core/AdsManager.h"
+#include "packages/popups/PopupManager.h"
 #include "packages/popups/RemoteConfigPopupsManager.h"
 #include "ui/Button.h"
 
@@ -37,6 +38,12 @@ Tween BringIn(Button& button, float delay, Ease ease)
     object.SetActive(true);
     object.Get<Canvas>()->SetSortingOrder(BUTTONS_ORDER);
     return TweenScale(object, 1, 0.25f).From(0.0f).SetDelay(delay).SetEase(ease);
+}
+
+bool ArePopupsOpen()
+{
+    const auto popups = Fennrook::PopupManager::Instance();
+    return popups && popups->openPopupCount() > 0;
 }
 
 Tween Shrink(GameObject& object)
@@ -80,8 +87,8 @@ void LevelCompletedScreen::Show()
     // Popups that open before the ad take it over and show it once they have closed. Shown now as well, it would
     // cover them and then come a second time.
     const auto popups = RemoteConfigPopupsManager::Instance();
-    const int popupsFirst = popups ? popups->BeforeInterstitial() : 0;
-    if (const auto ads = Fennrook::AdsManager::Instance(); ads && popupsFirst == 0)
+    _adAfterPopups = popups && popups->BeforeInterstitial() > 0;
+    if (const auto ads = Fennrook::AdsManager::Instance(); ads && !_adAfterPopups)
         ads->ShowInterstitialAd();
     StartRoutine(Progress());
 }
@@ -105,8 +112,10 @@ void LevelCompletedScreen::OpenWindow()
 
 Routine LevelCompletedScreen::Progress()
 {
-    co_await Seconds(0.1f);
     // Not every platform suspends the game under an ad, and the rewards are there to be seen.
+    if (_adAfterPopups)
+        co_await Until([] { return !ArePopupsOpen(); });
+    co_await Seconds(0.1f);
     co_await Until([] { return !IsInterstitialShowing(); });
     _scoreProgress->Object().SetActive(true);
     _scoreProgress->ShowStoredScore();

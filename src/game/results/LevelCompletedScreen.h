@@ -63,5 +63,7 @@ private:
     bool Leave(Exit exit, const std::string& buttonEvent);
 
     GameMode _gameMode = GameMode::Normal;
+    /// Popups opened before the interstitial, which then comes once they have closed.
+    bool _adAfterPopups = false;
     Tween _menuButtonShow;
 };

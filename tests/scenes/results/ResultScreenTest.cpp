@@ -214,13 +214,18 @@ TEST(ResultScreen, APopupOfferedBeforeTheInterstitialComesFirstAndTheAdOnceAfter
     for (const auto* ad : interstitialsShown())
         ad->events.closed();
     player.Run(100);
+    EXPECT_EQ(Saved::Read(), (Saved{.level = 3})) << "the rewards went on behind the popup";
     for (int popups = 0; popups < 3 && player.CanTap("CloseButton"); ++popups)
     {
         player.Tap("CloseButton");
         player.Run(1);
     }
     ASSERT_TRUE(player.RunUntil([&] { return !interstitialsShown().empty(); }, 60));
+    player.Run(10);
+    EXPECT_EQ(Saved::Read(), (Saved{.level = 3})) << "the rewards went on behind the ad";
+
     interstitialsShown().front()->events.closed();
+    EXPECT_NEAR(player.TimeUntil([&] { return player.TextOf("Score") == "1"; }), 0.85, FRAMES);
     player.Run(100);
     EXPECT_EQ(interstitialsShown().size(), 1);
 }
