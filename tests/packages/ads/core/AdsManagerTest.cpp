@@ -84,6 +84,7 @@ TEST_F(AdsManagerTest, IsHarmlessWithoutAdapters)
 
 TEST_F(AdsManagerTest, SpacesInterstitialsFromLaunchAndFromEveryFullScreenAdButAppOpen)
 {
+    network->servesRewardedInterstitial = true;
     StartAdsLoaded({INTERSTITIAL, REWARDED, APP_OPEN});
     Skip(29);
     ads->ShowInterstitial();
@@ -107,6 +108,28 @@ TEST_F(AdsManagerTest, SpacesInterstitialsFromLaunchAndFromEveryFullScreenAdButA
     EXPECT_FALSE(ads->WillInterstitialBeShown());
     Skip(2);
     EXPECT_TRUE(ads->WillInterstitialBeShown());
+
+    network->ShowsAndCloses(REWARDED_INTERSTITIAL);
+    Skip(29);
+    EXPECT_FALSE(ads->WillInterstitialBeShown()) << "after a rewarded interstitial";
+    Skip(2);
+    EXPECT_TRUE(ads->WillInterstitialBeShown());
+}
+
+TEST_F(AdsManagerTest, AnInterstitialThatHasShownOrFailedToShowIsNoLongerOnOffer)
+{
+    using Callback = void (AdFormatBase::*)(const AdCallbackInfo&);
+    for (const Callback ended : {&AdFormatBase::OnShowEvent, &AdFormatBase::OnShowFailedEvent})
+    {
+        app.Relaunch();
+        AddAds();
+        StartAdsLoaded({INTERSTITIAL});
+        Skip(31);
+        ads->ShowInterstitial();
+        std::invoke(ended, ads->interstitial(), network->Info());
+        EXPECT_FALSE(ads->interstitial().loaded());
+        EXPECT_FALSE(ads->WillInterstitialBeShown()) << "no before-ad popup for an ad that cannot come";
+    }
 }
 
 TEST_F(AdsManagerTest, ARewardRunsTheLatestCallbackWhileItsOwnerLives)
