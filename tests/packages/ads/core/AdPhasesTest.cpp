@@ -123,9 +123,9 @@ TEST_F(AdPhases, RemoteSettingsReplaceTheConfigurationWhole)
         "LowEndTimeHighCPM":6, "LowEndTimeMediumCPM":7, "TimeBetweenFullScreenAds":8.5, "ActionWithANR":9,
         "NativeAdOrder":10, "Other":[]})"),
               (AdsConfiguration{1, 2, 3, 4, 5, 6, 7, 8.5f, 9, 10}));
-    EXPECT_EQ(
-        ReadRemote(R"({"TimeHighCPM":-5, "RAM_Limit_GB":-1, "LowEndTimeNoAds":-3, "TimeBetweenFullScreenAds":-2})"),
-        (AdsConfiguration{.RAM_Limit_GB = 0, .TimeBetweenFullScreenAds = -2}));
+    EXPECT_EQ(ReadRemote(R"({"TimeNoAds":-1, "TimeHighCPM":-5, "TimeMediumCPM":-4, "RAM_Limit_GB":-1,
+        "LowEndTimeNoAds":-3, "LowEndTimeHighCPM":-6, "LowEndTimeMediumCPM":-7, "TimeBetweenFullScreenAds":-2})"),
+              (AdsConfiguration{.RAM_Limit_GB = 0, .TimeBetweenFullScreenAds = -2}));
     EXPECT_EQ(app.Logged("ERROR retrieving"), 0);
 
     for (const char* bad : {"", "{", "[]", R"({"TimeNoAds":60, "TimeHighCPM":"soon"})"})
