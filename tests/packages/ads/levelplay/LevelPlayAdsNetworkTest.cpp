@@ -122,6 +122,12 @@ TEST_F(LevelPlayTest, RemovingAnAdThatIsOnScreenLetsTheGameRunOn)
     DisplayInterstitial();
     ads->RemoveAds();
     EXPECT_TRUE(RunsAt(1));
+
+    ads->ShowRewarded();
+    sdk.rewardedAds.back()->events.displayed("unit");
+    EXPECT_TRUE(IsStopped());
+    ads->rewarded().Free();
+    EXPECT_TRUE(RunsAt(1));
 }
 
 TEST_F(LevelPlayTest, ABannerIsLoadedOnlyOnceItSaysSoAndNeverPauses)
@@ -149,26 +155,29 @@ TEST_F(LevelPlayTest, ABannerIsLoadedOnlyOnceItSaysSoAndNeverPauses)
     EXPECT_FALSE(levelPlay->IsBannerAdLoaded());
 }
 
-TEST_F(LevelPlayTest, TheBannersSizeAndHeightFollowThePresetAndTheScreen)
+TEST_F(LevelPlayTest, TheBannersSizeHeightAndPlaceFollowThePresetsAndTheScreen)
 {
     using enum LevelPlayBannerSizePreset;
+    using Place = LevelPlayBannerPositionPreset;
     StartAds();
-    const std::tuple<LevelPlayBannerSizePreset, float, int, Sdk::Size, float> cases[] = {
-        {Banner, 160, 1920, Sdk::Size::Banner, 50},
-        {Large, 160, 1920, Sdk::Size::Large, 90},
-        {Rectangle, 160, 1920, Sdk::Size::MediumRectangle, 250},
-        {Smart, 440, 2400, Sdk::Size::Adaptive, 90},
-        {Smart, 440, 1920, Sdk::Size::Adaptive, 50},
-        {Smart, 400, 1920, Sdk::Size::Adaptive, 90},
-        {Smart, 160, 720, Sdk::Size::Adaptive, 50},
+    const std::tuple<LevelPlayBannerSizePreset, float, int, Sdk::Size, float, Place, Sdk::Position> cases[] = {
+        {Banner, 160, 1920, Sdk::Size::Banner, 50, Place::Bottom, Sdk::Position::BottomCenter},
+        {Large, 160, 1920, Sdk::Size::Large, 90, Place::Top, Sdk::Position::TopCenter},
+        {Rectangle, 160, 1920, Sdk::Size::MediumRectangle, 250, Place::Bottom, Sdk::Position::BottomCenter},
+        {Smart, 440, 2400, Sdk::Size::Adaptive, 90, Place::Top, Sdk::Position::TopCenter},
+        {Smart, 440, 1920, Sdk::Size::Adaptive, 50, Place::Bottom, Sdk::Position::BottomCenter},
+        {Smart, 400, 1920, Sdk::Size::Adaptive, 90, Place::Bottom, Sdk::Position::BottomCenter},
+        {Smart, 160, 720, Sdk::Size::Adaptive, 50, Place::Bottom, Sdk::Position::BottomCenter},
     };
-    for (const auto& [preset, dotsPerInch, height, size, dp] : cases)
+    for (const auto& [preset, dotsPerInch, height, size, dp, place, position] : cases)
     {
         ads->DestroyBanner();
         levelPlay->m_bannerSize = preset;
+        levelPlay->m_bannerPosition = place;
         app.device.screen = {.height = height, .dotsPerInch = dotsPerInch};
         ads->ShowBanner(false);
         EXPECT_EQ(sdk.banners.back()->size, size);
+        EXPECT_EQ(sdk.banners.back()->position, position);
         EXPECT_FLOAT_EQ(ads->GetBannerHeight() * static_cast<float>(height) * 160 / dotsPerInch, dp);
     }
 }
