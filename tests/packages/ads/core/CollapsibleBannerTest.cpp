@@ -67,6 +67,17 @@ TEST_F(CollapsibleBanner, GivesWayToANormalOneAfterItsVisibleTime)
     EXPECT_EQ(reported, (std::vector{true, false, true, true, false}));
 }
 
+TEST_F(CollapsibleBanner, ANormalBannerAskedForWithinTheGameIsNormal)
+{
+    banners->SetCollapsibleBannerCofiguration({.StartingGame = 1});
+    banners->ShowBanner(true, true);
+    EXPECT_EQ(ads->currentBanner(), BannerType::COLLAPSIBLE);
+    banners->ShowBanner(false, false);
+    EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL);
+    banners->ShowBanner(true, false);
+    EXPECT_EQ(ads->currentBanner(), BannerType::COLLAPSIBLE);
+}
+
 TEST_F(CollapsibleBanner, IsNeverVisibleWithALimitOfZero)
 {
     banners->SetCollapsibleBannerCofiguration({.StartingGame = 1, .MaxSecondsInGame = 0});
