@@ -77,7 +77,9 @@ TEST_F(AdHelpers, TheAppOpenCoverLiftsAfterItsAdOrWithoutOne)
     EXPECT_FALSE(loading.m_cover->IsActive());
 
     loading.CoverUntilAdIsOver();
-    app.Run(2.1f);
+    app.Run(1.9f);
+    EXPECT_TRUE(loading.m_cover->IsActive()) << "the cover waits its whole time for an ad";
+    app.Run(0.2f);
     EXPECT_FALSE(loading.m_cover->IsActive());
 
     loading.CoverUntilAdIsOver();
