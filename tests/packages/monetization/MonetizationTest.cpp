@@ -85,6 +85,16 @@ TEST_F(MonetizationTest, TheAwaiterTimesOutOnceAndOnRealTime)
     EXPECT_EQ(heard, Texts{"time-out"});
 }
 
+TEST_F(MonetizationTest, TheAwaiterWaitsForAnalyticsAsWellAsAds)
+{
+    app.analytics.status.reset();
+    AddAwaiter();
+    StartAds();
+    app.Run(6);
+    EXPECT_TRUE(ads->IsInitialized());
+    EXPECT_EQ(heard, Texts{"time-out"});
+}
+
 TEST_F(MonetizationTest, NoAppOpenAdGreetsTheReturnFromALinkOrARating)
 {
     app.Add<RateNativo>();
