@@ -138,6 +138,7 @@ TEST_F(AdsManagerTest, ARewardRunsTheLatestCallbackWhileItsOwnerLives)
     StartAdsLoaded({REWARDED, REWARDED_INTERSTITIAL});
     GameObject& owner = SceneRoot().AddChild("Owner");
     Calls heard;
+    ads->OnRewardEarned.Add(&app, [&] { heard.emplace_back("earned"); });
     ads->OnRewardAmountEarned.Add(
         &app, [&](const std::string& label, double amount) { heard.push_back(fmt::format("{} {}", amount, label)); });
 
@@ -148,7 +149,7 @@ TEST_F(AdsManagerTest, ARewardRunsTheLatestCallbackWhileItsOwnerLives)
     owner.Destroy();
     app.Step();
     ads->rewarded().OnRewardEarnedEvent(network->Info(), {"gems", 1});
-    EXPECT_EQ(heard, (Calls{"callback", "5 coins", "1 gems"}));
+    EXPECT_EQ(heard, (Calls{"callback", "earned", "5 coins", "earned", "1 gems"}));
 }
 
 TEST_F(AdsManagerTest, GreetsEverySecondReturnUnlessTheGameSentThePlayerAway)
@@ -197,11 +198,14 @@ TEST_F(AdsManagerTest, AFullScreenAdThatWasShownOrClickedSkipsTheAppOpenAdOnTheW
 
 TEST_F(AdsManagerTest, RemovingAdsLeavesRewardedOnesAndRestoringBringsTheRestBack)
 {
+    int removals = 0;
+    ads->OnAdsRemoved.Add(&app, [&] { ++removals; });
     StartAds({INTERSTITIAL, APP_OPEN});
     ads->LoadRewarded();
     network->calls.clear();
     ads->RemoveAds();
     ads->RemoveAllAdFormats();
+    EXPECT_EQ(removals, 1);
     EXPECT_THAT(network->TakeCalls(), testing::UnorderedElementsAre("destroy BANNER", "destroy INTERSTITIAL",
                                                                     "destroy APP_OPEN", "create REWARDED"));
     EXPECT_EQ(app.Logged("[AdsManager.RemoveAds] Ads already removed."), 1);
@@ -218,9 +222,12 @@ TEST_F(AdsManagerTest, RemovingAdsLeavesRewardedOnesAndRestoringBringsTheRestBac
 
 TEST_F(AdsManagerTest, AdsRestoredAfterAStartWithoutThemKeepReloading)
 {
+    int removals = 0;
+    ads->OnAdsRemoved.Add(&app, [&] { ++removals; });
     ads->SetInitMode(AdsManager::InitMode::REMOVE_ADS);
     StartAds({INTERSTITIAL});
     EXPECT_TRUE(ads->IsAdRemoved());
+    EXPECT_EQ(removals, 1);
     EXPECT_EQ(network->TakeCalls(), Calls{});
 
     ads->RestoreAds();
