@@ -124,7 +124,9 @@ TEST_F(AdLoading, ABannerWaitsForTheSdkAndShowsWhenItHasLoaded)
     app.Step();
     ads->ShowBanner(true);
     ads->ShowBanner(true);
+    EXPECT_FALSE(ads->rewarded().Show());
     EXPECT_EQ(network->TakeCalls(), Calls{});
+    EXPECT_EQ(app.Logged("REWARDED not loaded"), 0) << "a show before the SDK is ready fails quietly";
 
     network->Ready();
     network->Loads(BANNER);
@@ -142,6 +144,7 @@ TEST_F(AdLoading, ABannerThatWasShownAndDestroyedIsMadeAgainAtTheNextShow)
         ads->ShowBanner(false);
         network->Loads(BANNER);
         ads->DestroyBanner();
+        EXPECT_EQ(ads->currentBanner(), BannerType::NONE) << level;
         EXPECT_FALSE(ads->banner().showing()) << level;
         EXPECT_FALSE(ads->banner().loaded()) << level;
     }
