@@ -123,6 +123,8 @@ TEST_F(AdmobTest, ABannerThatFailedIsDestroyedAndTheRetryShowsANewOne)
     app.Run(2.1f);
     EXPECT_EQ(sdk.Count(Sdk::Format::Banner), 2);
     EXPECT_TRUE(Banner().shown);
+    EXPECT_EQ(app.Logged("[BANNER.OnLoadedEvent]\t\nADMOB"), 1);
+    EXPECT_EQ(app.Logged("[BANNER.OnLoadedEvent]\t\nADMOB\t\nAd Unit ID"), 0) << "a banner names no unit";
     ads->HideBanner();
     EXPECT_FALSE(Banner().shown);
 }
