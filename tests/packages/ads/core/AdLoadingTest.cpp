@@ -52,6 +52,17 @@ TEST_F(AdLoading, ADestroyedBannerHoldsNobodyUp)
     EXPECT_EQ(network->TakeCalls(), (Calls{"create BANNER", "destroy BANNER", "create APP_OPEN"}));
 }
 
+TEST_F(AdLoading, ABannerDestroyedWhileItWaitsInTheQueueIsNeverMade)
+{
+    StartAds({INTERSTITIAL});
+    ads->ShowBanner(false);
+    ads->DestroyBanner();
+    network->calls.clear();
+
+    network->Loads(INTERSTITIAL);
+    EXPECT_EQ(network->TakeCalls(), Calls{});
+}
+
 TEST_F(AdLoading, ASilentLoadFailsAMinuteAfterItBegan)
 {
     StartAds({INTERSTITIAL, REWARDED, APP_OPEN});
