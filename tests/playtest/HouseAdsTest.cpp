@@ -169,11 +169,19 @@ TEST_F(HouseAdsTest, ConsentIsAskedOnceAndEitherAnswerLetsAdsLoad)
         EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
 
         Tap("SettingsButton");
+        const std::function<void()> closings[] = {[this] { game->Press(Key::Escape); }, [this] { Tap("CloseButton"); }};
+        for (const auto& close : closings)
+        {
+            Tap("PrivacyButton");
+            const SeenObject screen = game->Look();
+            EXPECT_TRUE(screen.Find(answer)->Find("Icon")) << "the earlier answer is ticked";
+            EXPECT_EQ(screen.Find("AcceptButton")->Find("Icon") != nullptr, answer == std::string("AcceptButton"));
+            close();
+            game->Run(1);
+            EXPECT_TRUE(Tappable("PrivacyButton"));
+        }
         Tap("PrivacyButton");
-        EXPECT_TRUE(game->Look().Find(answer)->Find("Icon")) << "the earlier answer is ticked";
-        game->Press(Key::Escape);
-        game->Run(1);
-        EXPECT_TRUE(Tappable("PrivacyButton"));
+        EXPECT_TRUE(game->Look().Find(answer)->Find("Icon")) << "closing gives the earlier answer again";
 
         Launch("de_DE");
         EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
