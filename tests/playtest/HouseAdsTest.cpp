@@ -4,6 +4,8 @@
 #include "packages/ads/core/AdsManager.h"
 #include "playtest/Driver.h"
 
+#include <map>
+
 namespace Playtest
 {
 namespace
@@ -45,6 +47,22 @@ protected:
     }
 
     bool Shows(std::string_view name) { return game->Look().Find(name) != nullptr; }
+
+    /// Ends the game as a kill would, with the save file as it stands now.
+    void Kill()
+    {
+        std::map<std::filesystem::path, std::string> disk;
+        for (const char* name : {"player.db", "player.db-wal"})
+        {
+            if (std::filesystem::exists(folder / name))
+                disk[folder / name] = Read(folder / name);
+        }
+        game.reset();
+        for (const char* name : {"player.db", "player.db-wal", "player.db-shm"})
+            std::filesystem::remove(folder / name);
+        for (const auto& [file, content] : disk)
+            std::ofstream(file, std::ios::binary) << content;
+    }
 
     std::optional<Driver> game;
 };
@@ -187,6 +205,19 @@ TEST_F(HouseAdsTest, ConsentIsAskedOnceAndEitherAnswerLetsAdsLoad)
         EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
         EXPECT_FALSE(Shows("ConsentDialog"));
     }
+}
+
+TEST_F(HouseAdsTest, AnAnswerOutlivesAKillRightAfterIt)
+{
+    Launch("de_DE");
+    game->Run(5);
+    game->Down(Tappable("DeclineButton").value().Centre());
+    game->Up();
+    Kill();
+
+    Launch("de_DE");
+    EXPECT_FALSE(Shows("ConsentDialog"));
+    EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
 }
 } // namespace
 } // namespace Playtest
