@@ -219,5 +219,22 @@ TEST_F(HouseAdsTest, AnAnswerOutlivesAKillRightAfterIt)
     EXPECT_FALSE(Shows("ConsentDialog"));
     EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
 }
+
+TEST_F(HouseAdsTest, ConsentIsAskedInTheEuropeanEconomicAreaAndTheUnitedKingdomAlone)
+{
+    const std::pair<const char*, bool> locales[] = {
+        {"de_DE", true},  {"en_GB", true},  {"nb_NO", true},  {"is_IS", true}, {"en_US", false},
+        {"de_CH", false}, {"ru_RU", false}, {"tr_TR", false}, {"en", false},
+    };
+    for (const auto& [locale, asked] : locales)
+    {
+        game.reset();
+        std::filesystem::remove_all(folder);
+        Launch(locale);
+        game->Run(5);
+        EXPECT_EQ(Shows("ConsentDialog"), asked) << locale;
+        EXPECT_EQ(AdsManager::Instance()->rewarded().loaded(), !asked) << locale;
+    }
+}
 } // namespace
 } // namespace Playtest
