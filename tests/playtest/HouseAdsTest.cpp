@@ -236,5 +236,17 @@ TEST_F(HouseAdsTest, ConsentIsAskedInTheEuropeanEconomicAreaAndTheUnitedKingdomA
         EXPECT_EQ(AdsManager::Instance()->rewarded().loaded(), !asked) << locale;
     }
 }
+
+TEST_F(HouseAdsTest, ARewardedInterstitialIsACoverThatPays)
+{
+    Launch("en_US");
+    int rewards = 0;
+    AdsManager::Instance()->ShowRewardedInterstitial([&rewards] { ++rewards; });
+    game->Run(5.1);
+    ASSERT_TRUE(Shows("HouseCover"));
+    Tap("CloseButton");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(Shows("HouseCover"));
+}
 } // namespace
 } // namespace Playtest
