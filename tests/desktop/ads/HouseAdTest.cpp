@@ -1,6 +1,7 @@
 #include "desktop/ads/HouseAdMob.h"
 #include "packages/localization/Localization.h"
 #include "support/TestApp.h"
+#include "ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,11 @@ namespace
 {
 using Platform::AdMob;
 
-/// A rewarded house ad behind AdMob's interface, shown on a clock that can stall.
-class RewardedHouseAd : public testing::Test
+/// House ads behind AdMob's interface, on a clock that can stall.
+class HouseAdMobTest : public testing::Test
 {
 protected:
-    RewardedHouseAd()
-    {
-        app.Add<Fennrook::Localization>();
-        adMob.LoadFullScreen(AdMob::Format::Rewarded, "unit", {},
-                             [this](std::shared_ptr<AdMob::FullScreenAd> loaded, const std::string&) { ad = loaded; });
-        Run(0.1f);
-        ad->Show([this](const AdMob::Reward&) { ++rewards; });
-    }
+    HouseAdMobTest() { app.Add<Fennrook::Localization>(); }
 
     void Step()
     {
@@ -37,11 +31,31 @@ protected:
             Step();
     }
 
+    static bool Shows(std::string_view name)
+    {
+        const GameObject* found = SceneRoot().Find(name);
+        return found && found->IsActiveInHierarchy();
+    }
+
     TestApp app;
     Continuations continuations;
     HouseAds house{continuations};
     HouseConsent consent{app.device, app.settings, continuations};
     HouseAdMob adMob{house, consent};
+};
+
+/// A rewarded ad, shown.
+class RewardedHouseAd : public HouseAdMobTest
+{
+protected:
+    RewardedHouseAd()
+    {
+        adMob.LoadFullScreen(AdMob::Format::Rewarded, "unit", {},
+                             [this](std::shared_ptr<AdMob::FullScreenAd> loaded, const std::string&) { ad = loaded; });
+        Run(0.1f);
+        ad->Show([this](const AdMob::Reward&) { ++rewards; });
+    }
+
     std::shared_ptr<AdMob::FullScreenAd> ad;
     int rewards = 0;
 };
@@ -56,6 +70,13 @@ TEST_F(RewardedHouseAd, AStalledFramePaysNoUnwatchedReward)
 
     Run(1);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(RewardedHouseAd, FadesInWithinAFifthOfASecond)
+{
+    Run(0.2f);
+    ASSERT_TRUE(Shows("HouseCover"));
+    EXPECT_FLOAT_EQ(app.Find("HouseAd").Get<CanvasGroup>()->GetAlpha(), 1);
 }
 } // namespace
 } // namespace Desktop
