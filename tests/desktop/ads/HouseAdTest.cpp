@@ -78,5 +78,32 @@ TEST_F(RewardedHouseAd, FadesInWithinAFifthOfASecond)
     ASSERT_TRUE(Shows("HouseCover"));
     EXPECT_FLOAT_EQ(app.Find("HouseAd").Get<CanvasGroup>()->GetAlpha(), 1);
 }
+
+TEST_F(HouseAdMobTest, ABannerShownWhileItLoadsAppearsOnceLoaded)
+{
+    const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
+    banner->Load({});
+    banner->Show();
+    EXPECT_FALSE(Shows("HouseBanner"));
+    Run(0.1f);
+    EXPECT_TRUE(Shows("HouseBanner"));
+}
+
+TEST_F(HouseAdMobTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
+{
+    for (const bool destroyed : {false, true})
+    {
+        int impressions = 0;
+        const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
+        banner->Subscribe({.impressionRecorded = [&impressions] { ++impressions; }});
+        banner->Load({});
+        Run(0.1f);
+        banner->Show();
+        if (destroyed)
+            banner->Destroy();
+        Run(0.1f);
+        EXPECT_EQ(impressions, destroyed ? 0 : 1) << destroyed;
+    }
+}
 } // namespace
 } // namespace Desktop
