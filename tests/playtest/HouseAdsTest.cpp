@@ -182,6 +182,7 @@ TEST_F(HouseAdsTest, ConsentIsAskedOnceAndEitherAnswerLetsAdsLoad)
         game->Run(5);
         game->Press(Key::Escape);
         EXPECT_FALSE(Tappable("PlayButton"));
+        EXPECT_FALSE(Tappable("CloseButton")) << "the first question needs an answer";
         EXPECT_FALSE(AdsManager::Instance()->rewarded().loaded());
         Tap(answer);
         EXPECT_TRUE(AdsManager::Instance()->rewarded().loaded());
