@@ -238,6 +238,15 @@ TEST_F(HouseAdsTest, ConsentIsAskedInTheEuropeanEconomicAreaAndTheUnitedKingdomA
     }
 }
 
+TEST_F(HouseAdsTest, TheConsentDialogLinksToThePrivacyPolicy)
+{
+    Launch("de_DE");
+    game->Run(5);
+    Tap("PolicyButton");
+    game.reset();
+    EXPECT_THAT(Read(folder / "lettergrid.log"), testing::HasSubstr("Would open https://example.org/privacy"));
+}
+
 TEST_F(HouseAdsTest, ARewardedInterstitialIsACoverThatPays)
 {
     Launch("en_US");
