@@ -247,6 +247,29 @@ TEST_F(HouseAdsTest, TheConsentDialogLinksToThePrivacyPolicy)
     EXPECT_THAT(Read(folder / "lettergrid.log"), testing::HasSubstr("Would open https://example.org/privacy"));
 }
 
+TEST_F(HouseAdsTest, EachCoverShowsTheNextTip)
+{
+    Launch("en_US");
+    std::vector<std::string> tips;
+    for (int shown = 0; shown < 3; ++shown)
+    {
+        AdsManager::Instance()->ShowRewarded([] {});
+        game->Run(0.3);
+        const SeenObject screen = game->Look();
+        const SeenObject* cover = screen.Find("HouseCover");
+        ASSERT_TRUE(cover);
+        const SeenObject* card = cover->Find("Card");
+        std::string& texts = tips.emplace_back();
+        card->Find([&texts](const SeenObject& seen) {
+            texts += seen.text.value_or("") + "\n";
+            return false;
+        });
+        Tap("CloseButton");
+    }
+    EXPECT_NE(tips[0], tips[1]);
+    EXPECT_NE(tips[1], tips[2]);
+}
+
 TEST_F(HouseAdsTest, ARewardedInterstitialIsACoverThatPays)
 {
     Launch("en_US");
