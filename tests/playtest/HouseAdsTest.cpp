@@ -270,6 +270,22 @@ TEST_F(HouseAdsTest, EachCoverShowsTheNextTip)
     EXPECT_NE(tips[1], tips[2]);
 }
 
+TEST_F(HouseAdsTest, LevelPlaysRevenueNamesTheFormatThatEarnedIt)
+{
+    Launch("ru_RU");
+    AdsManager::Instance()->ShowInterstitial();
+    game->Step();
+    Tap("CloseButton");
+    AdsManager::Instance()->ShowRewarded([] {});
+    game->Step();
+    Tap("CloseButton");
+
+    game.reset();
+    const std::string events = Read(folder / "events.jsonl");
+    EXPECT_THAT(events, testing::HasSubstr("\"ad_type\":\"interstitial\""));
+    EXPECT_THAT(events, testing::HasSubstr("\"ad_type\":\"rewarded\""));
+}
+
 TEST_F(HouseAdsTest, ARewardedInterstitialIsACoverThatPays)
 {
     Launch("en_US");
