@@ -89,6 +89,19 @@ TEST_F(HouseAdMobTest, ABannerShownWhileItLoadsAppearsOnceLoaded)
     EXPECT_TRUE(Shows("HouseBanner"));
 }
 
+TEST_F(HouseAdMobTest, ABannerDestroyedWhileItLoadsNeitherLoadsNorAppears)
+{
+    int loads = 0;
+    const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
+    banner->Subscribe({.loaded = [&loads] { ++loads; }});
+    banner->Load({});
+    banner->Show();
+    banner->Destroy();
+    Run(0.1f);
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(Shows("HouseBanner"));
+}
+
 TEST_F(HouseAdMobTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
 {
     for (const bool destroyed : {false, true})
