@@ -123,6 +123,30 @@ TEST_F(SecretWordsTest, AreRevealedCountedAndCelebrated)
     EXPECT_FALSE(SceneRoot().Find("SecretWordsCelebration"));
 }
 
+TEST_F(SecretWordsTest, TheCounterTellsHowManyAreLeftAndTheFillHowManyAreFound)
+{
+    // SMALL_LEVEL with RYE hidden down the fourth column.
+    SetFirstLevel("MIXED@STAR#FIG#PEAR@0#1#2#3%6#12#18%5#10#15#20@STARQPFQYOEQIEWAQQGLRCATQ@OWL#CAT#RYE@"
+                  "9#14#19%21#22#23%3#8#13");
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Book()._secretWordsCounter->GetText(), "3");
+
+    const struct
+    {
+        const char* word;
+        const char* left;
+        float fill;
+    } finds[] = {{"CAT", "2", 1 / 3.0f}, {"RYE", "1", 2 / 3.0f}};
+    for (const auto& [word, left, fill] : finds)
+    {
+        ASSERT_TRUE(Swipe(word));
+        Run(0.6f);
+        EXPECT_EQ(Book()._secretWordsCounter->GetText(), left) << word;
+        EXPECT_FLOAT_EQ(Book()._secretWordsCounterFill->GetFill(), fill) << word;
+    }
+    EXPECT_FALSE(Book()._secretWordsCompleted->IsActive());
+}
+
 TEST_F(SecretWordsTest, GetOneCardEachMaskedByLetter)
 {
     EXPECT_FALSE(Book().SetSecretWords("OWL"));
