@@ -14,9 +14,12 @@ protected:
     void FindCoinsWord()
     {
         SetFirstLevel("MIXED@STAR#FIG@0#1#2#3%6#12#18@STARQPFQQOEQIQWAQQG", 2);
-        // The draw between the two words is repeated until it falls on STAR, so that finding it does not win.
+        // The draw between the two words is repeated until it falls on STAR, so that finding it does not win. Twenty
+        // misses in a row mean that no coins word is dealt at all.
+        int draws = 0;
         do
         {
+            ASSERT_LT(draws++, 20) << "STAR is never the coins word";
             settings.SetInt(DataAcces::MatchesWithCoinsWord, 6);
             ASSERT_TRUE(Open());
         } while (Star()._wordCoinsFirst->GetText() != "S");
@@ -52,7 +55,7 @@ TEST_F(CoinsWordTest, TheBoardsSinceTheLastOneAreCountedInTheSave)
 
 TEST_F(CoinsWordTest, PaysACoinForEachHiddenLetterAsItLands)
 {
-    FindCoinsWord();
+    ASSERT_NO_FATAL_FAILURE(FindCoinsWord());
     Run(0.25f);
     EXPECT_EQ(Star()._wordCoinsFirst->GetText(), "STA");
     EXPECT_EQ(DataAcces::GetCurrentCoins(), 0);
@@ -67,14 +70,14 @@ TEST_F(CoinsWordTest, PaysInFullAndOnceWhenCutShort)
     int expected = 0;
     for (const float seconds : {0.0f, 0.2f, 0.8f})
     {
-        FindCoinsWord();
+        ASSERT_NO_FATAL_FAILURE(FindCoinsWord());
         Run(seconds);
         SceneManager::Load("Menu");
         Run(1);
         EXPECT_EQ(DataAcces::GetCurrentCoins(), expected += 3) << seconds;
     }
 
-    FindCoinsWord();
+    ASSERT_NO_FATAL_FAILURE(FindCoinsWord());
     Run(0.2f);
     Relaunch({{"Loader", Scenes::AddManagers}});
     EXPECT_EQ(DataAcces::GetCurrentCoins(), expected + 3);
