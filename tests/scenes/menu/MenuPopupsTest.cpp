@@ -25,6 +25,16 @@ protected:
         }
         return looks;
     }
+
+    /// The icons on the daily buttons that can be seen.
+    std::vector<std::string> DailyButtonIcons() const
+    {
+        std::vector<std::string> icons;
+        for (const Image* image : app.Find("DailyArea").GetInChildren<Image>())
+            if (image->Object().GetName() == "Icon" && app.GetStage().IsVisible(*image))
+                icons.push_back(image->GetSprite().Name());
+        return icons;
+    }
 };
 
 TEST_F(MenuPopupsTest, TheLoginSlotThatIsMarkedIsTheOneThatPays)
@@ -58,6 +68,7 @@ TEST_F(MenuPopupsTest, TheDailyPopupOffersThePuzzleOnlyUntilItIsDone)
 {
     AwaitMenu();
     EXPECT_TRUE(app.Find("DailyDot").IsActive());
+    EXPECT_THAT(DailyButtonIcons(), ElementsAre("Art/Icons/calendar"));
     Tap("DailyButton");
     EXPECT_TRUE(app.CanTap("StartButton"));
     EXPECT_FALSE(app.CanTap("BackButton"));
@@ -67,11 +78,15 @@ TEST_F(MenuPopupsTest, TheDailyPopupOffersThePuzzleOnlyUntilItIsDone)
     DataAcces::SetCurrentDailyProgress(1);
     ReloadMenu();
     EXPECT_FALSE(app.Find("DailyDot").IsActive());
+    EXPECT_THAT(DailyButtonIcons(), ElementsAre("Art/Icons/check"));
     Tap("DailyButton");
     EXPECT_FALSE(app.CanTap("StartButton"));
     EXPECT_THAT(TextsOf("DailyPuzzlePopup"), Contains("Done for today!"));
     Tap("BackButton");
     EXPECT_TRUE(app.CanTap("PlayButton"));
+
+    RelaunchAfter(24h);
+    EXPECT_THAT(DailyButtonIcons(), ElementsAre("Art/Icons/calendar"));
 }
 
 TEST_F(MenuPopupsTest, TheBackKeyClosesAPopupOrElseAsksAboutLeaving)
