@@ -131,6 +131,28 @@ TEST_F(MenuPopupsTest, TheSwitchesAndTheLanguageOutliveTheRun)
     EXPECT_THAT(TextsOf("SettingsPopup"), testing::IsSupersetOf({"Español", "1.2.3"}));
 }
 
+TEST_F(MenuPopupsTest, TheVibrationSwitchStaysWhereItWasPressed)
+{
+    const auto vibrationShown = [this] { return app.Find("VibrationToggle").Get<Toggle>()->IsOn(); };
+
+    DataAcces::DontShowRateAnymore();
+    AwaitMenu();
+    Tap("SettingsButton");
+    Tap("VibrationToggle");
+    EXPECT_FALSE(vibrationShown());
+
+    Tap("CloseButton");
+    Tap("SettingsButton");
+    EXPECT_FALSE(vibrationShown());
+
+    RelaunchAfter(1h);
+    Tap("SettingsButton");
+    EXPECT_FALSE(vibrationShown());
+    EXPECT_TRUE(app.Find("SoundToggle").Get<Toggle>()->IsOn());
+    EXPECT_EQ(app.settings.GetInt("SDdc48*&eff:"), 0);
+    EXPECT_EQ(app.settings.GetInt("cq3489n<dsf"), 1);
+}
+
 TEST_F(MenuPopupsTest, EachLinkOpensItsOwnAddressAndRatingClosesTheSettings)
 {
     const auto& links = app.config.links;
