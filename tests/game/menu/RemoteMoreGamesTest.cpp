@@ -3,9 +3,12 @@
 #include "packages/events/FirebaseManager.h"
 #include "support/TestApp.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <map>
+
+using testing::ElementsAre;
+using testing::Key;
 
 namespace
 {
@@ -71,7 +74,7 @@ TEST(RemoteMoreGamesTest, DrawsByWeightAmongTheGamesThatMayBeOpened)
                                 {"link":"https://negative.test","prob":-3}, {"link":"file:///etc/passwd","prob":50},
                                 {"link":"https://b.test","prob":1}])")
                       .Draw(800);
-    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_THAT(counts, ElementsAre(Key("https://a.test"), Key("https://b.test")));
     EXPECT_NEAR(counts["https://a.test"], 600, 40);
 }
 
