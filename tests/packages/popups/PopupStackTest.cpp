@@ -115,6 +115,12 @@ TEST_F(PopupStack, ACoveredPopupClosesWhenItIsUncovered)
     EXPECT_TRUE(a.IsOnTop());
     EXPECT_FALSE(b._raycaster->IsEnabled());
     EXPECT_EQ(BackgroundOrder(), 999);
+
+    b.Open();
+    EXPECT_EQ(story, "(+a+b+c-b-c+b");
+    EXPECT_TRUE(b.IsOnTop());
+    EXPECT_TRUE(b._raycaster->IsEnabled());
+    EXPECT_EQ(b._canvas->GetSortingOrder(), 1100);
 }
 
 TEST_F(PopupStack, ReopeningACoveredPopupCallsOffItsClose)
