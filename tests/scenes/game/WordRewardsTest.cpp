@@ -11,7 +11,13 @@ protected:
 
     static Lettergrid::Word& Star() { return *GetBoard()._wordColumn->EntryOf("STAR"); }
 
-    void FindCoinsWord()
+    int CoinsShown() const
+    {
+        return static_cast<int>(
+            std::ranges::count_if(Star()._coins, [this](const auto& coin) { return GetStage().IsVisible(*coin); }));
+    }
+
+    void DealStarAsCoinsWord()
     {
         SetFirstLevel("MIXED@STAR#FIG@0#1#2#3%6#12#18@STARQPFQQOEQIQWAQQG", 2);
         // The draw between the two words is repeated until it falls on STAR, so that finding it does not win. Twenty
@@ -23,6 +29,11 @@ protected:
             settings.SetInt(DataAcces::MatchesWithCoinsWord, 6);
             ASSERT_TRUE(Open());
         } while (Star()._wordCoinsFirst->GetText() != "S");
+    }
+
+    void FindCoinsWord()
+    {
+        ASSERT_NO_FATAL_FAILURE(DealStarAsCoinsWord());
         Swipe("STAR");
     }
 };
@@ -55,12 +66,17 @@ TEST_F(CoinsWordTest, TheBoardsSinceTheLastOneAreCountedInTheSave)
 
 TEST_F(CoinsWordTest, PaysACoinForEachHiddenLetterAsItLands)
 {
-    ASSERT_NO_FATAL_FAILURE(FindCoinsWord());
+    ASSERT_NO_FATAL_FAILURE(DealStarAsCoinsWord());
+    EXPECT_EQ(CoinsShown(), 3);
+    Swipe("STAR");
     Run(0.25f);
     EXPECT_EQ(Star()._wordCoinsFirst->GetText(), "STA");
+    EXPECT_EQ(CoinsShown(), 1);
     EXPECT_EQ(DataAcces::GetCurrentCoins(), 0);
     Run(2);
     EXPECT_EQ(Star()._wordCoinsFirst->GetText(), "STAR");
+    EXPECT_EQ(CoinsShown(), 0);
+    EXPECT_EQ(Star()._wordCoinsFirst->GetColor(), GetBoard()._wordColumn->_crossColor);
     EXPECT_TRUE(Star()._line->Object().IsActive());
     EXPECT_EQ(DataAcces::GetCurrentCoins(), 3);
 }
