@@ -133,11 +133,15 @@ TEST_F(SecretWordsTest, AreRevealedCountedAndCelebrated)
     EXPECT_FALSE(Book()._secretWordsCompleted->IsActive());
 
     Swipe("OWL");
-    Run(0.6f);
+    Run(0.3f);
+    EXPECT_FALSE(SceneRoot().Find("SecretWordsCelebration"));
+    Run(0.3f);
     EXPECT_THAT(Book().GetWords(), ElementsAre("CAT", "OWL"));
     EXPECT_THAT(WordsLeft(), SizeIs(3));
     EXPECT_TRUE(Book()._secretWordsCompleted->IsActive());
+    EXPECT_EQ(Book()._secretWordsCounter->GetText(), "");
     EXPECT_TRUE(SceneRoot().Find("SecretWordsCelebration"));
+    EXPECT_EQ(audio.oneShots.back().clip, "Audio/Effects/all_secrets");
     Run(Book()._animationLength + 0.7f);
     EXPECT_FALSE(SceneRoot().Find("SecretWordsCelebration"));
 }
