@@ -147,6 +147,18 @@ TEST_F(SelectionTest, AFoundWordLosesItsMarks)
         EXPECT_FALSE(mark->IsActiveInHierarchy());
 }
 
+TEST_F(SelectionTest, AFoundWordIsStruckThroughInTheColumnsColour)
+{
+    const auto entry = GetBoard()._wordColumn->EntryOf("FIG");
+    const Color struck = GetBoard()._wordColumn->_crossColor;
+    EXPECT_FALSE(entry->_line->Object().IsActive());
+    Swipe("FIG");
+    Run(0.6f);
+    EXPECT_TRUE(entry->_line->Object().IsActive());
+    EXPECT_EQ(entry->_line->GetColor(), struck);
+    EXPECT_EQ(entry->_wordText->GetColor(), struck);
+}
+
 TEST_F(SelectionTest, NothingIsRedrawnOnceTheBoardIsStill)
 {
     Swipe(0, 3);
