@@ -80,6 +80,12 @@ TEST_F(BoardSourcesTest, AGeneratedLevelHasSecretWordsAndAnExtraPoint)
     ASSERT_TRUE(Open(501));
     EXPECT_THAT(WordsLeft(), SizeIs(9));
     EXPECT_EQ(GetBoard().FindGoal(), 10);
+    // The column flickered through the category while the board was sought.
+    std::vector<std::string> listed;
+    for (const auto& entry : GetBoard()._wordColumn->_shownWords)
+        if (entry->Object().IsActive())
+            listed.push_back(entry->_wordText->GetText());
+    EXPECT_THAT(listed, UnorderedElementsAreArray(WordsLeft()));
     EXPECT_TRUE(CanTap("SecretWordsButton"));
 
     const auto cards = SecretWordPowerUp::Instance()->_secretWordParent->GetInChildren<SecretWord>(true);
