@@ -94,6 +94,8 @@ TEST_F(MenuPopupsTest, TheBackKeyClosesAPopupOrElseAsksAboutLeaving)
     AwaitMenu();
     Tap("SettingsButton");
     app.Press(Key::Escape);
+    // While the popup shrinks away it is still in the queue.
+    app.Press(Key::Escape);
     app.Run(0.5f);
     EXPECT_TRUE(app.CanTap("PlayButton"));
 
