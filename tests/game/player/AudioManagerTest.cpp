@@ -17,8 +17,10 @@ TEST(AudioManager, BothSwitchesBeginOnAndAreKeptBetweenRuns)
     EXPECT_TRUE(next.IsSoundOn());
     EXPECT_FALSE(next.IsVibrationOn());
 
-    app.settings.SetInt(AudioManager::SOUND_KEY, 2);
+    app.settings.SetInt("cq3489n<dsf", 2);
+    app.settings.SetInt("SDdc48*&eff:", 2);
     EXPECT_FALSE(next.IsSoundOn());
+    EXPECT_FALSE(next.IsVibrationOn());
 }
 
 TEST(AudioManager, TheSoundSwitchFadesBothSourcesOut)
