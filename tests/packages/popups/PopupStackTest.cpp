@@ -90,6 +90,10 @@ TEST_F(PopupStack, EachPopupLiesAboveTheLastWithTheBackgroundJustUnderTheTop)
     EXPECT_FALSE(a._raycaster->IsEnabled());
     EXPECT_EQ(story, "(+a+b+c-c");
     EXPECT_EQ(ScreensViewed(), "abcb");
+
+    c.Open();
+    EXPECT_TRUE(c.IsOnTop());
+    EXPECT_EQ(story, "(+a+b+c-c+c");
 }
 
 TEST_F(PopupStack, OnlyNamedScreensAreReported)
