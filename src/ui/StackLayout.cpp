@@ -8,7 +8,8 @@ void StackLayout::Arrange()
         return child.IsActive() ? (child.GetSize().y + _spacing) * std::max(child.GetScale(), 0.0f) : 0;
     };
 
-    float height = _top - _spacing + _bottom;
+    // The spacing lies between items, so a stack with none has only its top and bottom.
+    float height = _top + _bottom - (CountActiveChildren() > 0 ? _spacing : 0);
     for (const auto& child : Object().Children())
     {
         // A child that fits itself to its own children must do so first.

@@ -3,6 +3,7 @@
 #include "ui/Animator.h"
 #include "ui/Layout.h"
 #include "ui/ParticleEmitter.h"
+#include "ui/StackLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,28 @@ TEST(Layout, RowsColumnsAndGridsCentreTheirActiveChildren)
                   parent.Add<GridLayout>(2, Vec2{100, 40}, Vec2{20, 0});
               }),
               (Points{{-60, 20}, {60, 20}, {-60, -20}}));
+}
+
+TEST(Layout, AStackIsAsTallAsItsTopItsItemsTheSpacingBetweenThemAndItsBottom)
+{
+    TestApp app;
+    GameObject& stack = SceneRoot().AddChild("Stack");
+    stack.Add<StackLayout>(30, 10, 50);
+    app.Step();
+    EXPECT_EQ(stack.GetSize().y, 80);
+
+    for (const float height : {100.0f, 999.0f, 40.0f})
+        stack.AddChild("Item").SetSize({80, height});
+    stack.Children()[1]->SetActive(false);
+    app.Step();
+    EXPECT_EQ(stack.GetSize().y, 30 + 100 + 10 + 40 + 50);
+    EXPECT_EQ(stack.Children()[0]->GetPosition(), Vec2(0, 115 - 30 - 50));
+    EXPECT_EQ(stack.Children()[2]->GetPosition(), Vec2(0, 115 - 30 - 100 - 10 - 20));
+
+    // One that pops in takes its room as it grows.
+    stack.Children()[2]->SetScale(0);
+    app.Step();
+    EXPECT_EQ(stack.GetSize().y, 30 + 100 + 50);
 }
 
 TEST(Animator, PlaysOneClipAtATimeAndABoolOnlyWhenItChanges)
