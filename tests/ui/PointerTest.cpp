@@ -62,6 +62,19 @@ TEST_F(Pointer, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnItself)
     EXPECT_EQ(TapMiddle(), "");
 }
 
+TEST_F(Pointer, AButtonMadeNonInteractableWhileHeldRisesAndDoesNotClickOnRelease)
+{
+    Button& button = AddButton(SceneRoot(), "a");
+    button.content = button.Object().AddChild("Content");
+
+    app.Down(app.CentreOf(button.Object()));
+    button.SetInteractable(false);
+    app.Up();
+
+    EXPECT_EQ(clicks, "");
+    EXPECT_EQ(button.content->GetPosition().y, 0);
+}
+
 TEST_F(Pointer, ATouchGoesToTheFrontmostTargetThatTakesInput)
 {
     GameObject& outer = SceneRoot().AddChild("Outer");
