@@ -73,3 +73,15 @@ TEST(TextLayout, WrapsAtBlanksAndThenShrinksUntilEveryLetterIsInside)
         for (const Vec2 corner : {placed.pen, placed.pen + Vec2{0.5f, 0.7f} * layout.size})
             EXPECT_TRUE(Rect::Around(Vec2{0}, room + 0.01f).Contains(corner));
 }
+
+TEST(TextLayout, AFirstWordWiderThanItsRoomKeepsEveryLetterAndStartsOnTheFirstLine)
+{
+    const TextStyle style{.size = 20, .verticalAlign = Align::Start, .wrap = true, .shrinkToFit = false};
+    const Vec2 room{60, 500};
+    const TextLayout layout = Set("unbreakable ab", style, room);
+
+    ASSERT_EQ(layout.letters.size(), 13u);
+    EXPECT_EQ(layout.letters.front().letter.code, U'u');
+    EXPECT_EQ(LineCount(layout), 2u);
+    EXPECT_EQ(layout.letters.front().pen.y, Set("u", style, room).letters.front().pen.y);
+}
