@@ -52,6 +52,12 @@ TEST_F(Pointer, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnItself)
     app.Up();
 
     app.Down(on);
+    button.SetEnabled(false);
+    EXPECT_EQ(button.content->GetPosition().y, 0);
+    app.Up();
+    button.SetEnabled(true);
+
+    app.Down(on);
     app.GetRuntime().SetFocus(false);
     app.Up();
     EXPECT_EQ(button.content->GetPosition().y, 0);
@@ -62,17 +68,21 @@ TEST_F(Pointer, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnItself)
     EXPECT_EQ(TapMiddle(), "");
 }
 
-TEST_F(Pointer, AButtonMadeNonInteractableWhileHeldRisesAndDoesNotClickOnRelease)
+TEST_F(Pointer, AButtonMadeNonInteractableWhileHeldRisesWithoutAClickAndSinksNoMore)
 {
     Button& button = AddButton(SceneRoot(), "a");
     button.content = button.Object().AddChild("Content");
+    const Vec2 on = app.CentreOf(button.Object());
 
-    app.Down(app.CentreOf(button.Object()));
+    app.Down(on);
     button.SetInteractable(false);
     app.Up();
-
     EXPECT_EQ(clicks, "");
     EXPECT_EQ(button.content->GetPosition().y, 0);
+
+    app.Down(on);
+    EXPECT_EQ(button.content->GetPosition().y, 0);
+    app.Up();
 }
 
 TEST_F(Pointer, ATouchGoesToTheFrontmostTargetThatTakesInput)
@@ -82,10 +92,13 @@ TEST_F(Pointer, ATouchGoesToTheFrontmostTargetThatTakesInput)
     Button& lifted = AddButton(outer, "lifted");
     Canvas& canvas = lifted.Object().Add<Canvas>();
     Raycaster& raycaster = lifted.Object().Add<Raycaster>();
+    // A group within gives back nothing that the outer one takes away.
+    lifted.Object().Add<CanvasGroup>();
     AddButton(SceneRoot(), "later");
     EXPECT_EQ(TapMiddle(), "later");
 
     canvas.SetSortingOrder(1);
+    EXPECT_EQ(TapMiddle(), "lifted");
     group.SetAlpha(0);
     EXPECT_EQ(TapMiddle(), "lifted");
 
@@ -103,6 +116,24 @@ TEST_F(Pointer, ATouchGoesToTheFrontmostTargetThatTakesInput)
         set(true);
         EXPECT_EQ(TapMiddle(), "lifted");
     }
+
+    // A disabled button still stops the touch, but does nothing with it.
+    lifted.SetEnabled(false);
+    EXPECT_EQ(TapMiddle(), "");
+}
+
+TEST_F(Pointer, AClipWithinAClipKeepsTouchesInsideBoth)
+{
+    GameObject& outer = SceneRoot().AddChild("Outer").Place(Anchor::Centre, {0, 0}, {200, 200});
+    outer.Add<Clip>();
+    GameObject& inner = outer.AddChild("Inner").Place(Anchor::Centre, {0, 0}, {600, 600});
+    inner.Add<Clip>();
+    GameObject& wide = AddButton(inner, "wide").Object();
+    wide.SetSize({600, 600});
+    app.Step();
+
+    EXPECT_NE(app.GetStage().TargetAt(app.CentreOf(wide) + Vec2{90, 0}).handler, nullptr);
+    EXPECT_EQ(app.GetStage().TargetAt(app.CentreOf(wide) + Vec2{150, 0}).handler, nullptr);
 }
 
 TEST_F(Pointer, HitAreasFollowShapeTurnAndScreenSize)
@@ -123,6 +154,8 @@ TEST_F(Pointer, AGroupKeepsOneToggleOnAndSettingOneRaisesItsChange)
 {
     Toggle& left = AddButton<Toggle>(SceneRoot(), "L", {-200, 0});
     Toggle& right = AddButton<Toggle>(SceneRoot(), "R", {200, 0});
+    left.onLook = left.Object().AddChild("On");
+    left.offLook = left.Object().AddChild("Off");
     ToggleGroup& group = app.Add<ToggleGroup>();
     for (Toggle* toggle : {&left, &right})
     {
@@ -131,11 +164,16 @@ TEST_F(Pointer, AGroupKeepsOneToggleOnAndSettingOneRaisesItsChange)
             &app, [this, toggle](bool on) { clicks += "(" + toggle->Object().GetName() + (on ? " on)" : " off)"); });
     }
 
+    app.Step();
+    EXPECT_TRUE(!left.onLook->IsActive() && left.offLook->IsActive());
+
     left.SetOn(true);
+    EXPECT_TRUE(left.onLook->IsActive() && !left.offLook->IsActive());
     app.Tap(left.Object());
     app.Tap(right.Object());
 
     EXPECT_EQ(clicks, "(L on)LR(L off)(R on)");
+    EXPECT_TRUE(!left.onLook->IsActive() && left.offLook->IsActive());
 }
 
 TEST_F(Pointer, DraggingScrollsWithinTheContentInsteadOfClicking)
@@ -158,4 +196,39 @@ TEST_F(Pointer, DraggingScrollsWithinTheContentInsteadOfClicking)
     app.Run(2);
     EXPECT_FLOAT_EQ(area.Content().GetPosition().y, 600);
     EXPECT_TRUE(app.CanTap("bottom"));
+}
+
+TEST_F(Pointer, TheContentFollowsTheFingerOnAnyScreenAndOnlyAFingerThatTravelsDrags)
+{
+    app.device.screen = {.width = 540, .height = 960};
+    ScrollArea& area = ScrollArea::Create(SceneRoot().AddChild("View").Place(Anchor::Centre, {0, 0}, {400, 400}));
+    // As in a popup that is still growing in.
+    area.Object().SetScale(0.5f);
+    area.Content().SetSize({0, 1000});
+    Button& top = AddButton(area.Content(), "top", {0, 350});
+    top.content = top.Object().AddChild("Content");
+    app.Step();
+    const Vec2 start = app.CentreOf(top.Object());
+
+    // Half a pixel to the unit: a finger that wanders 8 units is still tapping, and one that travels 90 moves the
+    // half-sized list by 180 of its own.
+    app.Down(start);
+    app.Move(start + Vec2{0, 4});
+    app.Up();
+    EXPECT_EQ(clicks, "top");
+
+    app.Down(start);
+    EXPECT_LT(top.content->GetPosition().y, 0);
+    app.Move(start - Vec2{0, 45});
+    EXPECT_FLOAT_EQ(area.Content().GetPosition().y, 180);
+    EXPECT_EQ(top.content->GetPosition().y, 0);
+    app.Up();
+
+    // A list that is put away mid-glide is still when it is shown again.
+    area.Object().SetActive(false);
+    app.Step();
+    const float left = area.Content().GetPosition().y;
+    area.Object().SetActive(true);
+    app.Run(1);
+    EXPECT_FLOAT_EQ(area.Content().GetPosition().y, left);
 }
