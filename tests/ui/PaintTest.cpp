@@ -1,5 +1,6 @@
 #include "engine/Tweens.h"
 #include "support/TestApp.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -9,6 +10,9 @@
 
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -83,6 +87,8 @@ TEST_F(Painting, ImagesKeepTheirProportionsOrBordersAndLinesReachPastTheirEnds)
 {
     Image& image = AddObject().Add<Image>("Art/Items/coin");
     EXPECT_EQ(PaintedBounds(), (Rect{{490, 910}, {590, 1010}}));
+    image.SetFill(4);
+    EXPECT_EQ(PaintedBounds(), (Rect{{490, 910}, {590, 1010}}));
     image.SetFill(0.25f);
     EXPECT_EQ(PaintedBounds(), (Rect{{490, 910}, {515, 1010}}));
     image.SetFillMethod(Image::FillMethod::Radial);
@@ -97,6 +103,65 @@ TEST_F(Painting, ImagesKeepTheirProportionsOrBordersAndLinesReachPastTheirEnds)
     line.SetEnd({0, 100});
     line.SetWidth(40);
     EXPECT_EQ(PaintedBounds(), (Rect{{520, 840}, {560, 980}}.Expanded(1)));
+}
+
+TEST_F(Painting, ALineIsACapsuleRoundItsEnds)
+{
+    const auto corners = [this] {
+        Repaints();
+        std::vector<std::pair<float, float>> points;
+        for (const auto& vertex : List().vertices)
+            points.emplace_back(std::round(vertex.position.x), std::round(vertex.position.y));
+        std::ranges::sort(points);
+        return points;
+    };
+    LineRenderer& line = AddObject().Add<LineRenderer>();
+    line.SetEnd({0, 100});
+    line.SetWidth(40);
+    const auto painted = corners();
+
+    line.SetEnabled(false);
+    AddObject().Place(Anchor::Centre, {0, 50}, {40, 140}).Add<Image>(Box{.radius = 20});
+    EXPECT_EQ(painted, corners());
+}
+
+TEST_F(Painting, APressedButtonsFaceSinksIntoItsLip)
+{
+    GameObject& object = AddObject();
+    Image& face = object.Add<Image>(Box{.lip = 12});
+    face.SetRaycastTarget(true);
+    Button& button = object.Add<Button>();
+    button.face = face;
+    const float top = PaintedBounds().min.y;
+
+    app.Down(app.CentreOf(object));
+    EXPECT_EQ(PaintedBounds().min.y, top + button.sinkDepth);
+    app.Up();
+    EXPECT_EQ(PaintedBounds().min.y, top);
+}
+
+TEST_F(Painting, AGroupWithinAFadedGroupFadesFurther)
+{
+    GameObject& outer = AddObject();
+    outer.Add<CanvasGroup>().SetAlpha(0.5f);
+    GameObject& inner = outer.AddChild("Inner").Place(Anchor::Centre, {0, 0}, {100, 100});
+    inner.Add<CanvasGroup>().SetAlpha(0.5f);
+    inner.Add<Image>(Box{});
+    Repaints();
+
+    ASSERT_FALSE(List().vertices.empty());
+    EXPECT_EQ(List().vertices[0].color.a, 64);
+}
+
+TEST_F(Painting, ADropShadowLiesUnderEveryLetter)
+{
+    AddObject().Add<Label>("ab", TextStyle{.size = 50, .shadowDrop = 6, .shadowColor = Color::Hex(0x000000)});
+    Repaints();
+
+    // The shadow is drawn first, six pixels lower.
+    ASSERT_EQ(List().vertices.size(), 16u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(List().vertices[i].position, List().vertices[i + 8].position + Vec2(0, 6));
 }
 
 TEST_F(Painting, AMissingImageIsLoggedOnceAndStillSeen)
@@ -148,6 +213,21 @@ TEST_F(Painting, LostTexturesAreMadeAnew)
     EXPECT_TRUE(Repaints());
     EXPECT_NE(List().batches.at(0).texture, lost);
     EXPECT_EQ(app.textures.live, std::set{List().batches.at(0).texture});
+}
+
+TEST(Atlas, EveryRegionLiesOnItsPageAndAFullPageIsFollowedByAnother)
+{
+    // Two to a shelf and three shelves to a page, with their borders.
+    Fake::Textures textures;
+    Atlas atlas(textures);
+    const Platform::Bitmap large{902, 602, std::vector<std::uint8_t>(902 * 602 * 4)};
+    for (int i = 0; i < 12; ++i)
+    {
+        const Region region = atlas.Add(large);
+        EXPECT_TRUE(Rect(Vec2{0}, Vec2{1}).Contains(region.uv.max)) << i;
+        EXPECT_EQ(region.size, Vec2(900, 600));
+    }
+    EXPECT_EQ(atlas.PageCount(), 2);
 }
 
 TEST(Bitmaps, ADilatedDotIsADiscWithASoftEdge)
