@@ -44,6 +44,19 @@ TEST(Layout, RowsColumnsAndGridsCentreTheirActiveChildren)
                   parent.Add<GridLayout>(2, Vec2{100, 40}, Vec2{20, 0});
               }),
               (Points{{-60, 20}, {60, 20}, {-60, -20}}));
+    EXPECT_EQ(arranged([](GameObject& parent) {
+                  parent.Add<GridLayout>(2, Vec2{100, 40}, Vec2{20, 0}).centreLastRow = true;
+              }),
+              (Points{{-60, 20}, {60, 20}, {0, -20}}));
+
+    // A child is placed by its middle, wherever its pivot lies.
+    GameObject& row = SceneRoot().AddChild("Row");
+    row.Add<RowLayout>();
+    GameObject& pinned = row.AddChild("Pinned");
+    pinned.SetSize({100, 50});
+    pinned.SetPivot({0, 1});
+    app.Step();
+    EXPECT_EQ(pinned.WorldRect(), (Rect{{-50, -25}, {50, 25}}));
 }
 
 TEST(Layout, AStackIsAsTallAsItsTopItsItemsTheSpacingBetweenThemAndItsBottom)
@@ -66,6 +79,42 @@ TEST(Layout, AStackIsAsTallAsItsTopItsItemsTheSpacingBetweenThemAndItsBottom)
     stack.Children()[2]->SetScale(0);
     app.Step();
     EXPECT_EQ(stack.GetSize().y, 30 + 100 + 50);
+
+    // A stack within is measured first, in the same frame.
+    GameObject& inner = stack.AddChild("Inner");
+    inner.Add<StackLayout>(5, 0, 5);
+    inner.AddChild("Item").SetSize({80, 20});
+    app.Step();
+    EXPECT_EQ(stack.GetSize().y, 30 + 100 + 10 + 30 + 50);
+}
+
+TEST(Layout, PackedSquaresTakeAsFewRowsAsKeepThemLargest)
+{
+    struct Case
+    {
+        int count;
+        float width;
+        float maxHeight;
+        Vec2 size;
+        float side;
+    };
+    const Case cases[] = {
+        {4, 1000, 1000, {1000, 100}, 100},
+        {10, 500, 250, {500, 200}, 100},
+        {10, 400, 150, {400, 150}, 75},
+    };
+    for (const auto& [count, width, maxHeight, size, side] : cases)
+    {
+        TestApp app;
+        GameObject& packed = SceneRoot().AddChild("Packed");
+        packed.SetSize({width, 0});
+        packed.Add<PackedLayout>(100, maxHeight);
+        for (int i = 0; i < count; ++i)
+            packed.AddChild("Square");
+        app.Step();
+        EXPECT_EQ(packed.GetSize(), size) << count << " in " << width;
+        EXPECT_EQ(packed.Children().back()->GetSize(), Vec2(side));
+    }
 }
 
 TEST(Animator, PlaysOneClipAtATimeAndABoolOnlyWhenItChanges)
@@ -116,12 +165,24 @@ TEST(Particles, EachAttractedParticleArrivesExactlyOnceHoweverItsFlightEnds)
         app.Run(3);
         EXPECT_EQ(arrivals, 10);
     }
+
+    // An emitter that is not active sends its particles straight to their goal.
+    int arrivals = 0;
+    TestApp app;
+    auto& emitter = app.Add<ParticleEmitter>(ParticleStyle{});
+    emitter.SetAttractor(SceneRoot().AddChild("Attractor"));
+    emitter.onArrived.Add(&app, [&] { ++arrivals; });
+    emitter.Object().SetActive(false);
+    emitter.Emit(4);
+    EXPECT_EQ(arrivals, 4);
 }
 
 TEST(Particles, AFlowRunsFromPlayUntilStop)
 {
     TestApp app;
     auto& emitter = app.Add<ParticleEmitter>(ParticleStyle{.burst = 2, .rate = 10, .lifetime = {5, 5}});
+    int arrivals = 0;
+    emitter.onArrived.Add(&app, [&] { ++arrivals; });
     app.Step();
     emitter.Play();
     app.Run(1.05f);
@@ -130,4 +191,6 @@ TEST(Particles, AFlowRunsFromPlayUntilStop)
     EXPECT_EQ(emitter.ParticleCount(), 12);
     app.Run(5);
     EXPECT_EQ(emitter.ParticleCount(), 0);
+    // With nothing to fly to, they fade away instead of arriving.
+    EXPECT_EQ(arrivals, 0);
 }
