@@ -58,6 +58,8 @@ TEST(TextLayout, IsMeasuredByLetterAndShrinksOnlyWhenItMust)
     EXPECT_FLOAT_EQ(Set("ЁЖИК", {.size = 100}, {100, 100}).size, 50);
     EXPECT_FLOAT_EQ(Set("ЁЖИК", {.size = 100}, {1000, 40}).size, 40);
     EXPECT_FLOAT_EQ(Set("ab", {.size = 100, .align = Align::End}, {1000, 100}).letters[0].pen.x, 400);
+    // The capitals sit as far above the bottom as below the em's top.
+    EXPECT_FLOAT_EQ(Set("ab", {.size = 100, .verticalAlign = Align::End}, {1000, 300}).letters[0].pen.y, -135);
     EXPECT_TRUE(Set("", {.wrap = true}, {0, 0}).letters.empty());
 }
 
@@ -84,4 +86,13 @@ TEST(TextLayout, AFirstWordWiderThanItsRoomKeepsEveryLetterAndStartsOnTheFirstLi
     EXPECT_EQ(layout.letters.front().letter.code, U'u');
     EXPECT_EQ(LineCount(layout), 2u);
     EXPECT_EQ(layout.letters.front().pen.y, Set("u", style, room).letters.front().pen.y);
+}
+
+TEST(TextLayout, AWrappedLineIsCentredWithoutTheBlankItBrokeAt)
+{
+    const TextLayout layout = Set("ab cd", {.size = 20, .wrap = true, .shrinkToFit = false}, {40, 500});
+
+    ASSERT_EQ(LineCount(layout), 2u);
+    EXPECT_FLOAT_EQ(layout.letters[0].pen.x, -10);
+    EXPECT_FLOAT_EQ(layout.letters[2].pen.x, -10);
 }
