@@ -5,6 +5,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LineRenderer.h"
+#include "ui/ParticleEmitter.h"
 #include "ui/Stage.h"
 #include "ui/paint/Bitmaps.h"
 
@@ -162,6 +163,28 @@ TEST_F(Painting, ADropShadowLiesUnderEveryLetter)
     ASSERT_EQ(List().vertices.size(), 16u);
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(List().vertices[i].position, List().vertices[i + 8].position + Vec2(0, 6));
+}
+
+TEST_F(Painting, APictureIsCopiedAtLeastAsWideAsItIsShownAndLessThanHalfAsWideAgain)
+{
+    app.resources.imageSide = 512;
+    TextureCache cache(app.textures);
+    for (const float shown : {512.0f, 400.0f, 300.0f, 200.0f, 100.0f, 37.0f})
+    {
+        const float copied = cache.GetSprite("Art/Items/coin", shown).size.x;
+        EXPECT_GE(copied, shown);
+        EXPECT_LT(copied, shown * 1.5f);
+    }
+}
+
+TEST_F(Painting, AStaggeredParticleIsNotSeenBeforeItIsSent)
+{
+    auto& emitter = AddObject().Add<ParticleEmitter>(ParticleStyle{.sprite = "Art/Items/coin", .stagger = 1});
+    app.Step();
+    emitter.Emit(3);
+    Repaints();
+
+    EXPECT_EQ(List().vertices.size(), 4u);
 }
 
 TEST_F(Painting, AMissingImageIsLoggedOnceAndStillSeen)
