@@ -63,10 +63,33 @@ struct Actor : Component
         Note("after");
     }
 
+    Routine Tick()
+    {
+        for (;;)
+        {
+            co_await NextFrame();
+            Note("tick");
+        }
+    }
+
+    Routine Finish()
+    {
+        Note("finished");
+        co_return;
+    }
+
+    void LateUpdate() override
+    {
+        if (late)
+            std::exchange(late, {})();
+    }
+
     Trace trace;
     std::uint64_t firstFrame = Time::Frame();
     bool open = false;
     int count = 0;
+    /// Runs once, after this frame's routines.
+    std::function<void()> late;
 };
 
 struct Routines : testing::Test
@@ -129,6 +152,38 @@ TEST_F(Routines, OneThatStopsItselfRunsOnToItsNextWait)
     actor.StartRoutine(actor.StopItself());
     app.Step(3);
     EXPECT_THAT(actor.trace, ElementsAre("ran on@0"));
+}
+
+TEST_F(Routines, EndingAnotherComponentLeavesTheRoutinesThatStoppedOrFinishedEarlierInTheFrameStopped)
+{
+    const std::pair<const char*, std::function<void(GameObject&)>> ends[] = {
+        {"deactivated", [](GameObject& object) { object.SetActive(false); }},
+        {"destroyed", [](GameObject& object) { object.Destroy(); }},
+    };
+    actor.StartRoutine(actor.Count());
+    for (const auto& [how, end] : ends)
+    {
+        Actor& other = app.Add<Actor>();
+        app.Step();
+        other.StartRoutine(other.Count());
+        RoutineHandle stopped;
+        RoutineHandle finished;
+        actor.late = [&] {
+            stopped = actor.StartRoutine(actor.Tick());
+            stopped.Stop();
+            finished = actor.StartRoutine(actor.Finish());
+            end(other.Object());
+        };
+        actor.trace.clear();
+        app.Step();
+        ASSERT_FALSE(stopped.IsRunning()) << how;
+        ASSERT_FALSE(finished.IsRunning()) << how;
+
+        const int counted = actor.count;
+        app.Step(2);
+        EXPECT_THAT(actor.trace, ElementsAre(testing::StartsWith("finished@"))) << how;
+        EXPECT_EQ(actor.count, counted + 2) << how;
+    }
 }
 
 TEST_F(Routines, NothingRunsOnBehalfOfAComponentThatHasGone)
