@@ -13,7 +13,7 @@ TEST(Lifecycle, ASceneLoadDestroysTheOldSceneThenWakesTellsAndStartsTheNew)
     Trace trace;
     const auto first = [&](GameObject& root) {
         AddProbe(root, trace, "old");
-        AddProbe(root, trace, "kept").Object().KeepAcrossScenes();
+        AddProbe(AddProbe(root, trace, "kept").Object(), trace, "nested").Object().KeepAcrossScenes();
     };
     const auto second = [&](GameObject& root) {
         // Building order is not tree order: b is made after a, but lies before it.
@@ -33,7 +33,7 @@ TEST(Lifecycle, ASceneLoadDestroysTheOldSceneThenWakesTellsAndStartsTheNew)
 
     EXPECT_THAT(trace, ElementsAre("old.OnDisable", "old.OnDestroy", "a.Awake", "a.OnEnable", "a.Resume", "b.Awake",
                                    "b.OnEnable", "b.Resume", "First>Second", "a.Start", "b.Start", "kept.Update",
-                                   "a.Update", "b.Update"));
+                                   "nested.Update", "a.Update", "b.Update"));
     EXPECT_EQ(SceneManager::ActiveIndex(), 1);
 
     SceneManager::Load("Nowhere");
@@ -62,6 +62,12 @@ TEST(Lifecycle, AnInactiveObjectWakesWhenActivatedAndATemplateWhenMade)
     app.Step();
     EXPECT_THAT(trace, ElementsAre("p.OnEnable", "p.Start", "p.Update"));
 
+    trace.clear();
+    parent.Add<Probe>(trace, "late").SetEnabled(false);
+    EXPECT_THAT(trace, IsEmpty());
+    app.Step();
+    EXPECT_THAT(trace, ElementsAre("late.Awake", "late.Resume", "p.Update"));
+
     bool fieldsWereSet = false;
     Instantiate(Template<Probe>{"Copy", [&](GameObject& object) -> Probe& {
                                     Probe& probe = object.Add<Probe>(trace, "t");
@@ -81,7 +87,10 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndNullsEveryReference)
     Probe& killer = AddProbe(SceneRoot(), trace, "killer");
     const Ref<Probe> parent = AddProbe(SceneRoot(), trace, "parent");
     const Ref<Probe> child = AddProbe(parent->Object(), trace, "child");
+    const Ref<Probe> heir = AddProbe(SceneRoot(), trace, "heir");
     app.Step();
+    child->hookedStep = "OnDestroy";
+    child->hook = [&] { heir->Object().Destroy(); };
 
     killer.hookedStep = "Update";
     killer.hook = [&] {
@@ -92,9 +101,10 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndNullsEveryReference)
     trace.clear();
     app.Step();
 
-    EXPECT_THAT(trace, ElementsAre("killer.Update", "parent.Update", "child.Update", "parent.OnDisable",
-                                   "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"));
-    EXPECT_FALSE(parent || child);
+    EXPECT_THAT(trace, ElementsAre("killer.Update", "parent.Update", "child.Update", "heir.Update", "parent.OnDisable",
+                                   "child.OnDisable", "parent.OnDestroy", "child.OnDestroy", "heir.OnDisable",
+                                   "heir.OnDestroy"));
+    EXPECT_FALSE(parent || child || heir);
     EXPECT_THROW(child->SetEnabled(false), std::logic_error);
 }
 
@@ -104,6 +114,7 @@ TEST(Lifecycle, NoticesComeOncePerChangeAndQuitComesBeforeDestruction)
     {
         TestApp app;
         AddProbe(SceneRoot(), trace, "p").Object().KeepAcrossScenes();
+        AddProbe(SceneRoot(), trace, "asleep").Object().SetActive(false);
         app.Step();
         trace.clear();
         Runtime& runtime = app.GetRuntime();
@@ -164,11 +175,13 @@ TEST(Input, AClaimedKeyReachesOnlyTheHighestRunningClaimThatWantsIt)
     EXPECT_TRUE(Input::KeyDown(Key::Escape));
 }
 
-TEST(Input, EveryPressEndsInAFrameOfItsOwnAndLosingTheFocusEndsIt)
+TEST(Input, EveryPressEndsInAFrameOfItsOwnAndLosingTheFocusOrPausingEndsIt)
 {
     using enum PointerEvent::Kind;
     TestApp app;
-    for (const auto kind : {Down, Up, Down, Up, Up, Down})
+    std::vector<PointerEvent::Kind> routed;
+    app.GetRuntime().input.SetPointerRouter([&](const PointerEvent& event) { routed.push_back(event.kind); });
+    for (const auto kind : {Down, Up, Down, Up, Up, Down, Down})
         app.GetRuntime().input.Push({kind});
 
     std::vector<bool> released;
@@ -180,4 +193,12 @@ TEST(Input, EveryPressEndsInAFrameOfItsOwnAndLosingTheFocusEndsIt)
         released.push_back(Input::PointerReleased());
     }
     EXPECT_THAT(released, ElementsAre(true, true, false, true, false));
+    EXPECT_THAT(routed, ElementsAre(Down, Up, Down, Up, Down, Cancel));
+
+    app.GetRuntime().SetFocus(true);
+    app.Down({5, 5});
+    app.GetRuntime().SetPaused(true);
+    app.Step();
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_THAT(routed, ElementsAre(Down, Up, Down, Up, Down, Cancel, Down, Cancel));
 }
