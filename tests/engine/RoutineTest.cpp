@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "support/TestApp.h"
 
@@ -94,6 +95,7 @@ struct Actor : Component
 
 struct Routines : testing::Test
 {
+    Trace trace;
     TestApp app;
     Actor& actor = app.Add<Actor>();
 };
@@ -128,6 +130,19 @@ TEST_F(Routines, GameTimeFollowsTheScaleAndIsCappedWhileRealTimeIsNeither)
     EXPECT_THAT(actor.trace, ElementsAre("real@6", "ring@31", "child@31"));
 }
 
+TEST(Random, OneSeedGivesOneRunAndAnotherSeedAnother)
+{
+    const auto draws = [](std::uint64_t seed) {
+        TestApp app({}, seed);
+        std::vector<int> numbers;
+        for (int i = 0; i < 8; ++i)
+            numbers.push_back(Random().Range(0, 1000));
+        return numbers;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+}
+
 TEST_F(Routines, OutliveDisablingButNotDeactivationWhichDelayedCallsOutlive)
 {
     app.Step();
@@ -140,11 +155,39 @@ TEST_F(Routines, OutliveDisablingButNotDeactivationWhichDelayedCallsOutlive)
     actor.CallAfter(0, &Actor::Ring);
     actor.Object().SetActive(false);
     actor.StartRoutine(actor.Waits());
+    Actor& below = actor.Object().AddChild("Below").Add<Actor>();
+    below.StartRoutine(below.Waits());
+    EXPECT_THAT(below.trace, testing::IsEmpty());
     app.Step();
     actor.Object().SetActive(true);
     app.Step(3);
     EXPECT_EQ(actor.count, 3);
     EXPECT_THAT(actor.trace, ElementsAre("ring@5", "ring@5"));
+}
+
+TEST_F(Routines, ACallWithNoDelayWaitsForTheNextFrameAndCancellingDropsOnlyTheCallsOfItsComponent)
+{
+    Probe& probe = AddProbe(SceneRoot(), trace, "probe");
+    app.Step();
+    bool called = false;
+    probe.hookedStep = "Update";
+    probe.hook = [&] {
+        if (!std::exchange(called, true))
+            probe.CallAfter(0, [&] { trace.emplace_back("call"); });
+    };
+    trace.clear();
+    app.Step();
+    EXPECT_THAT(trace, ElementsAre("probe.Update"));
+    app.Step();
+    EXPECT_THAT(trace, ElementsAre("probe.Update", "probe.Update", "call"));
+
+    Actor& other = app.Add<Actor>();
+    actor.CallAfter(0.1f, &Actor::Ring);
+    other.CallAfter(0.1f, &Actor::Ring);
+    actor.CancelCalls();
+    app.Run(0.2f);
+    EXPECT_THAT(actor.trace, testing::IsEmpty());
+    EXPECT_THAT(other.trace, ElementsAre(testing::StartsWith("ring@")));
 }
 
 TEST_F(Routines, OneThatStopsItselfRunsOnToItsNextWait)
