@@ -48,6 +48,15 @@ TEST_F(Tweens, AFromTweenJumpsBeforeItsDelayAndZeroDurationAppliesAtOnce)
     EXPECT_EQ(object.GetScale(), 2);
 }
 
+TEST_F(Tweens, OneMadeByACallbackLivesFromTheNextFrame)
+{
+    TweenMoveX(object, 100, 0.5f).OnComplete(&app, [&] { TweenMoveX(object, 200, 1).SetEase(Ease::Linear); });
+    app.Run(0.5f);
+    EXPECT_EQ(X(), 100);
+    app.Step();
+    EXPECT_NEAR(X(), 100 + 100.0f / 60, 0.01f);
+}
+
 TEST_F(Tweens, RunOnGameTimeWhileInactiveAndTheNewestWritesLast)
 {
     object.SetActive(false);
@@ -126,10 +135,12 @@ TEST_F(Tweens, PunchesAndShakesEndAtRestEvenWhenTheyOverlap)
     EXPECT_GT(object.GetPosition().y, 30);
 
     ShakePosition(object, 0.5f, 40);
+    PunchScale(object, 0.5f, 0.3f);
     app.Run(0.3f);
     EXPECT_NE(X(), 10);
     app.Run(0.3f);
     EXPECT_EQ(object.GetPosition(), Vec2(10, 20));
+    EXPECT_EQ(object.GetScale(), 1);
 }
 
 TEST(Easing, EasesSpanZeroToOneAndCurvesPassThroughTheirKeys)
@@ -143,8 +154,20 @@ TEST(Easing, EasesSpanZeroToOneAndCurvesPassThroughTheirKeys)
     EXPECT_LT(Evaluate(Ease::InBack, 0.3f), 0);
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1);
 
+    const std::pair<Ease, float> quarterWay[] = {
+        {Ease::Linear, 0.25f},       {Ease::InQuad, 0.0625f},     {Ease::OutQuad, 0.4375f},
+        {Ease::InOutQuad, 0.125f},   {Ease::OutCubic, 0.578125f}, {Ease::InOutSine, 0.146447f},
+        {Ease::InBack, -0.0641366f}, {Ease::OutBack, 0.8174097f}, {Ease::Flash, 0.5f},
+    };
+    for (const auto& [ease, progress] : quarterWay)
+        EXPECT_NEAR(Evaluate(ease, 0.25f), progress, 1e-6f) << static_cast<int>(ease);
+    EXPECT_EQ(Evaluate(Ease::Flash, 0.5f), 1);
+    EXPECT_EQ(Evaluate(Ease::Flash, 1), 0);
+
+    // Each key's slope is that of the line between its neighbours.
     const Curve curve{{0, 0}, {0.25f, -1}, {1, 2}};
     EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), -1);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.625f), 0.3125f);
     EXPECT_NEAR(curve.Evaluate(0.26f), curve.Evaluate(0.24f), 0.1f);
     EXPECT_FLOAT_EQ(curve.Evaluate(7), 2);
 }
