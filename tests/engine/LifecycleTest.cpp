@@ -175,6 +175,18 @@ TEST(Input, AClaimedKeyReachesOnlyTheHighestRunningClaimThatWantsIt)
     EXPECT_TRUE(Input::KeyDown(Key::Escape));
 }
 
+TEST(Input, WhatAPressMakesStartsAndIsUpdatedInTheFrameOfThePress)
+{
+    Trace trace;
+    TestApp app;
+    app.GetRuntime().input.SetPointerRouter([&](const PointerEvent& event) {
+        if (event.kind == PointerEvent::Kind::Down)
+            AddProbe(SceneRoot(), trace, "made");
+    });
+    app.Down({5, 5});
+    EXPECT_THAT(trace, ElementsAre("made.Awake", "made.OnEnable", "made.Resume", "made.Start", "made.Update"));
+}
+
 TEST(Input, EveryPressEndsInAFrameOfItsOwnAndLosingTheFocusOrPausingEndsIt)
 {
     using enum PointerEvent::Kind;
