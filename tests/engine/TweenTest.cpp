@@ -37,6 +37,10 @@ TEST_F(Tweens, AFromTweenJumpsBeforeItsDelayAndZeroDurationAppliesAtOnce)
 {
     TweenMoveX(object, 40, 0);
     EXPECT_EQ(X(), 40);
+    TweenMoveX(object, -500, 0).From();
+    TweenScale(object, 3, 0).From(5.0f);
+    EXPECT_EQ(X(), 40);
+    EXPECT_EQ(object.GetScale(), 3);
     app.Step();
 
     TweenMoveX(object, -500, 1).From().SetDelay(1);
@@ -141,6 +145,14 @@ TEST_F(Tweens, PunchesAndShakesEndAtRestEvenWhenTheyOverlap)
     app.Run(0.3f);
     EXPECT_EQ(object.GetPosition(), Vec2(10, 20));
     EXPECT_EQ(object.GetScale(), 1);
+
+    // A punch springs back past its rest, and at full elasticity almost as far.
+    PunchScale(object, 0.5f, 1);
+    float smallest = 1;
+    for (int frame = 0; frame < 60; ++frame, app.Step())
+        smallest = std::min(smallest, object.GetScale());
+    EXPECT_LT(smallest, 0.7f);
+    EXPECT_EQ(object.GetScale(), 1);
 }
 
 TEST(Easing, EasesSpanZeroToOneAndCurvesPassThroughTheirKeys)
@@ -170,4 +182,7 @@ TEST(Easing, EasesSpanZeroToOneAndCurvesPassThroughTheirKeys)
     EXPECT_FLOAT_EQ(curve.Evaluate(0.625f), 0.3125f);
     EXPECT_NEAR(curve.Evaluate(0.26f), curve.Evaluate(0.24f), 0.1f);
     EXPECT_FLOAT_EQ(curve.Evaluate(7), 2);
+    // Before its first key a curve holds that key's value.
+    const Curve late{{0.5f, 3}, {1, 4}};
+    EXPECT_FLOAT_EQ(late.Evaluate(0.2f), 3);
 }
