@@ -85,6 +85,29 @@ TEST_F(Pointer, AButtonMadeNonInteractableWhileHeldRisesWithoutAClickAndSinksNoM
     app.Up();
 }
 
+TEST_F(Pointer, APointerLeavesWhatItWasOverWhenItMovesOffOrItsTouchIsCancelled)
+{
+    struct Hovered : PointerHandler
+    {
+        explicit Hovered(std::string& into) : trace(into) {}
+        void OnPointerEnter() override { trace += "enter "; }
+        void OnPointerExit() override { trace += "exit "; }
+        std::string& trace;
+    };
+    GameObject& object = SceneRoot().AddChild("Hovered").Place(Anchor::Centre, {0, 0}, {200, 200});
+    object.Add<Image>().SetRaycastTarget(true);
+    object.Add<Hovered>(clicks);
+    app.Step();
+    const Vec2 on = app.CentreOf(object);
+
+    app.Move(on);
+    app.Move({5, 5});
+    app.Down(on);
+    app.GetRuntime().SetFocus(false);
+    app.Step();
+    EXPECT_EQ(clicks, "enter exit enter exit ");
+}
+
 TEST_F(Pointer, ATouchGoesToTheFrontmostTargetThatTakesInput)
 {
     GameObject& outer = SceneRoot().AddChild("Outer");
