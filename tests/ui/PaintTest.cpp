@@ -133,10 +133,17 @@ TEST_F(Painting, APressedButtonsFaceSinksIntoItsLip)
     face.SetRaycastTarget(true);
     Button& button = object.Add<Button>();
     button.face = face;
+    // The face is drawn last, as a grid of four rows; it keeps its height, and hides more of the lip.
+    const auto faceHeight = [this] {
+        const auto& vertices = List().vertices;
+        return vertices.back().position.y - vertices[vertices.size() - 16].position.y;
+    };
     const float top = PaintedBounds().min.y;
+    const float height = faceHeight();
 
     app.Down(app.CentreOf(object));
     EXPECT_EQ(PaintedBounds().min.y, top + button.sinkDepth);
+    EXPECT_EQ(faceHeight(), height);
     app.Up();
     EXPECT_EQ(PaintedBounds().min.y, top);
 }
@@ -152,6 +159,19 @@ TEST_F(Painting, AGroupWithinAFadedGroupFadesFurther)
 
     ASSERT_FALSE(List().vertices.empty());
     EXPECT_EQ(List().vertices[0].color.a, 64);
+}
+
+TEST_F(Painting, ALabelFadesItsColouredLettersWithTheRest)
+{
+    Label& label = AddObject().Add<Label>("<color=red>a</color>b");
+    label.SetAlpha(0.5f);
+    Repaints();
+
+    ASSERT_EQ(List().vertices.size(), 8u);
+    for (const auto& vertex : List().vertices)
+        EXPECT_EQ(vertex.color.a, 128);
+    EXPECT_EQ(List().vertices[0].color.r, 128);
+    EXPECT_EQ(List().vertices[0].color.g, 0);
 }
 
 TEST_F(Painting, ADropShadowLiesUnderEveryLetter)
