@@ -153,6 +153,15 @@ TEST_F(Tweens, PunchesAndShakesEndAtRestEvenWhenTheyOverlap)
         smallest = std::min(smallest, object.GetScale());
     EXPECT_LT(smallest, 0.7f);
     EXPECT_EQ(object.GetScale(), 1);
+
+    // One that was killed is no rest for the next to return to.
+    PunchScale(object, 0.5f, 1);
+    app.Run(0.1f);
+    KillTweens(object);
+    object.SetScale(2);
+    PunchScale(object, 0.5f, 0.3f);
+    app.Run(0.5f);
+    EXPECT_EQ(object.GetScale(), 2);
 }
 
 TEST(Easing, EasesSpanZeroToOneAndCurvesPassThroughTheirKeys)
