@@ -185,6 +185,22 @@ TEST_F(Painting, ADropShadowLiesUnderEveryLetter)
         EXPECT_EQ(List().vertices[i].position, List().vertices[i + 8].position + Vec2(0, 6));
 }
 
+TEST_F(Painting, AnOutlineLiesHalfTheDropBelowItsLetters)
+{
+    const TextStyle style{.size = 50, .outline = 4, .shadowColor = Color::Hex(0x000000)};
+    TextStyle dropped = style;
+    dropped.shadowDrop = 6;
+    AddObject().Add<Label>("a", style);
+    AddObject().Add<Label>("a", dropped);
+    Repaints();
+
+    // Each label is its outline and then its letter.
+    ASSERT_EQ(List().vertices.size(), 16u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(List().vertices[i + 8].position, List().vertices[i].position + Vec2(0, 3));
+    EXPECT_EQ(List().vertices[12].position, List().vertices[4].position);
+}
+
 TEST_F(Painting, APictureIsCopiedAtLeastAsWideAsItIsShownAndLessThanHalfAsWideAgain)
 {
     app.resources.imageSide = 512;
@@ -205,6 +221,23 @@ TEST_F(Painting, AStaggeredParticleIsNotSeenBeforeItIsSent)
     Repaints();
 
     EXPECT_EQ(List().vertices.size(), 4u);
+}
+
+TEST_F(Painting, AParticleFadesAwayUnlessItIsFlyingToSomething)
+{
+    const ParticleStyle style{.sprite = "Art/Items/coin", .lifetime = {1, 1}};
+    auto& attracted = AddObject().Add<ParticleEmitter>(style);
+    attracted.SetAttractor(SceneRoot().AddChild("Attractor").Place(Anchor::Centre, {300, 600}, {100, 100}));
+    auto& free = AddObject().Add<ParticleEmitter>(style);
+    app.Step();
+    attracted.Emit(1);
+    free.Emit(1);
+    app.Run(0.9f);
+    Repaints();
+
+    ASSERT_EQ(List().vertices.size(), 8u);
+    EXPECT_EQ(List().vertices[0].color.a, 255);
+    EXPECT_LT(List().vertices[4].color.a, 128);
 }
 
 TEST_F(Painting, AMissingImageIsLoggedOnceAndStillSeen)
