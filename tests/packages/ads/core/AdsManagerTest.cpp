@@ -245,6 +245,7 @@ TEST_F(AdsManagerTest, MeasuresTheScreen)
     const std::pair<Platform::Screen, bool> tablets[] = {{{.width = 1600, .height = 2560, .dotsPerInch = 280}, true},
                                                          {{.width = 2560, .height = 1280, .dotsPerInch = 160}, false},
                                                          {{.width = 390, .height = 520, .dotsPerInch = 100}, false},
+                                                         {{.width = 1200, .height = 1600, .dotsPerInch = 300}, true},
                                                          {{.width = 1080, .height = 1920, .dotsPerInch = 0}, true}};
     for (const auto& [screen, isTablet] : tablets)
     {
