@@ -42,6 +42,7 @@ TEST_F(AdHelpers, TheDebuggerStampsAndColoursTheLogWhileItIsShown)
     ads->m_enableDebugger = true;
     ads->m_debuggerTemplate = {"Debugger", [&](GameObject& object) -> GameObject& {
                                    object.Add<AdsDebugger>().m_debugTexts = label = object.Add<Label>();
+                                   label->SetText("placeholder");
                                    return object;
                                }};
     app.Step();
