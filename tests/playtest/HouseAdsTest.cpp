@@ -156,6 +156,20 @@ TEST_F(HouseAdsTest, ACollapsibleBannerFoldsIntoAPlainOne)
     Launch("en_US");
     AdsManager::Instance()->ShowBanner(true);
     game->Run(0.1);
+    const SeenObject screen = game->Look();
+    const auto textsIn = [&screen](std::string_view name) {
+        std::vector<std::string> texts;
+        screen.Find(name)->Find([&texts](const SeenObject& seen) {
+            if (seen.text)
+                texts.push_back(*seen.text);
+            return false;
+        });
+        return texts;
+    };
+    const std::vector<std::string> unfolded = textsIn("Panel");
+    ASSERT_FALSE(unfolded.empty());
+    for (const std::string& text : unfolded)
+        EXPECT_THAT(textsIn("Strip"), testing::Not(testing::Contains(text))) << "the panel tells another tip";
     Tap("CollapseButton");
     EXPECT_FALSE(Shows("CollapseButton"));
     EXPECT_TRUE(Shows("HouseBanner"));
