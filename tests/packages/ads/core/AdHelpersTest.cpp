@@ -32,6 +32,8 @@ TEST_F(AdHelpers, AButtonIsUsableOnlyWhileItsAdIsLoaded)
     EXPECT_TRUE(button.IsInteractable());
     EXPECT_TRUE(AddButtonFor(REWARDED).IsInteractable());
     EXPECT_FALSE(AddButtonFor(Count).IsInteractable());
+    network->Loads(APP_OPEN);
+    EXPECT_TRUE(AddButtonFor(APP_OPEN).IsInteractable());
     network->ShowsAndCloses(REWARDED);
     EXPECT_FALSE(button.IsInteractable());
 }
@@ -91,6 +93,15 @@ TEST_F(AdHelpers, TheAppOpenCoverLiftsAfterItsAdOrWithoutOne)
     network->ShowsAndCloses(APP_OPEN);
     app.Step();
     EXPECT_EQ(raised, (Calls{"stop", "init", "init", "init"}));
+
+    ads->UnsetAppPausedInternally();
+    network->Loads(APP_OPEN);
+    network->calls.clear();
+    loading.CoverUntilAdIsOver();
+    app.Run(0.9f);
+    EXPECT_EQ(network->TakeCalls(), Calls{}) << "an ad that is ready waits a second under the cover";
+    app.Run(0.2f);
+    EXPECT_EQ(network->TakeCalls(), Calls{"show APP_OPEN"});
 }
 } // namespace
 } // namespace Fennrook
