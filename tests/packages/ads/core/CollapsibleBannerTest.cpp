@@ -51,6 +51,7 @@ TEST_F(CollapsibleBanner, ComesEveryOtherGameFromTheSecondAndRemembersThatItHasB
 TEST_F(CollapsibleBanner, GivesWayToANormalOneAfterItsVisibleTime)
 {
     banners->SetCollapsibleBannerCofiguration({.StartingGame = 1, .MaxSecondsInGame = 10});
+    banners->HideBanner();
     banners->ShowBanner(true, true);
     app.Run(4.5f);
     banners->HideBanner();
