@@ -1,3 +1,4 @@
+#include "desktop/ads/HouseAdCover.h"
 #include "desktop/ads/HouseAdMob.h"
 #include "packages/localization/Localization.h"
 #include "support/TestApp.h"
@@ -72,6 +73,15 @@ TEST_F(RewardedHouseAd, AStalledFramePaysNoUnwatchedReward)
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(RewardedHouseAd, CountsDownTheSecondsStillToWatchRoundedUp)
+{
+    const auto secondsLeft = [this] { return app.Find("HouseAd").Get<HouseAdCover>()->secondsLeft->GetText(); };
+    Run(0.5f);
+    EXPECT_EQ(secondsLeft(), "5");
+    Run(1);
+    EXPECT_EQ(secondsLeft(), "4");
+}
+
 TEST_F(RewardedHouseAd, FadesInWithinAFifthOfASecond)
 {
     Run(0.2f);
@@ -87,6 +97,16 @@ TEST_F(HouseAdMobTest, ABannerShownWhileItLoadsAppearsOnceLoaded)
     EXPECT_FALSE(Shows("HouseBanner"));
     Run(0.1f);
     EXPECT_TRUE(Shows("HouseBanner"));
+}
+
+TEST_F(HouseAdMobTest, ABannerHiddenWhileItLoadsStaysAwayOnceLoaded)
+{
+    const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
+    banner->Load({});
+    banner->Show();
+    banner->Hide();
+    Run(0.1f);
+    EXPECT_FALSE(Shows("HouseBanner"));
 }
 
 TEST_F(HouseAdMobTest, ABannerDestroyedWhileItLoadsNeitherLoadsNorAppears)
@@ -107,8 +127,10 @@ TEST_F(HouseAdMobTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
     for (const bool destroyed : {false, true})
     {
         int impressions = 0;
+        std::vector<std::int64_t> paid;
         const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
-        banner->Subscribe({.impressionRecorded = [&impressions] { ++impressions; }});
+        banner->Subscribe({.impressionRecorded = [&impressions] { ++impressions; },
+                           .paid = [&paid](const AdMob::AdValue& value) { paid.push_back(value.micros); }});
         banner->Load({});
         Run(0.1f);
         banner->Show();
@@ -116,6 +138,7 @@ TEST_F(HouseAdMobTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
             banner->Destroy();
         Run(0.1f);
         EXPECT_EQ(impressions, destroyed ? 0 : 1) << destroyed;
+        EXPECT_EQ(paid, destroyed ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{0}) << "a house ad pays 0";
     }
 }
 } // namespace
