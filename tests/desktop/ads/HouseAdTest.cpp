@@ -73,13 +73,30 @@ TEST_F(RewardedHouseAd, AStalledFramePaysNoUnwatchedReward)
     EXPECT_EQ(rewards, 1);
 }
 
-TEST_F(RewardedHouseAd, CountsDownTheSecondsStillToWatchRoundedUp)
+TEST_F(RewardedHouseAd, CountsDownTheSecondsStillToWatchAndOnlyThenOffersTheWayOn)
 {
     const auto secondsLeft = [this] { return app.Find("HouseAd").Get<HouseAdCover>()->secondsLeft->GetText(); };
     Run(0.5f);
     EXPECT_EQ(secondsLeft(), "5");
+    EXPECT_FALSE(Shows("ContinueButton"));
     Run(1);
     EXPECT_EQ(secondsLeft(), "4");
+    Run(4);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(Shows("ContinueButton"));
+}
+
+TEST_F(RewardedHouseAd, TwoClosesInOneFrameAreToldOnce)
+{
+    Run(0.5f);
+    HouseAdCover& cover = *app.Find("HouseAd").Get<HouseAdCover>();
+    int closes = 0;
+    cover.onClosed.Add(&app, [&closes] { ++closes; });
+    cover.Close();
+    cover.Close();
+    Step();
+    EXPECT_EQ(closes, 1) << "the close button and the back key together";
+    EXPECT_FALSE(Shows("HouseCover"));
 }
 
 TEST_F(RewardedHouseAd, FadesInWithinAFifthOfASecond)
