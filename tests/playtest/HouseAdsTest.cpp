@@ -48,6 +48,13 @@ protected:
 
     bool Shows(std::string_view name) { return game->Look().Find(name) != nullptr; }
 
+    /// Quits, and reads what the game left in that file of its folder.
+    std::string ReadAfterQuit(std::string_view file)
+    {
+        game.reset();
+        return Read(folder / file);
+    }
+
     /// Ends the game as a kill would, with the save file as it stands now.
     void Kill()
     {
@@ -110,8 +117,7 @@ TEST_P(HouseAdsByLocaleTest, TheCoinsPopupPaysAndTheRevenueIsRecorded)
     Tap("ClaimButton");
     EXPECT_GT(DataAcces::GetCurrentCoins(), coins);
 
-    game.reset();
-    const std::string events = Read(folder / "events.jsonl");
+    const std::string events = ReadAfterQuit("events.jsonl");
     EXPECT_THAT(events, testing::HasSubstr("\"ad_impression\""));
     EXPECT_THAT(events, testing::HasSubstr("\"ad_revenue\""));
 }
@@ -257,8 +263,7 @@ TEST_F(HouseAdsTest, TheConsentDialogLinksToThePrivacyPolicy)
     Launch("de_DE");
     game->Run(5);
     Tap("PolicyButton");
-    game.reset();
-    EXPECT_THAT(Read(folder / "lettergrid.log"), testing::HasSubstr("Would open https://example.org/privacy"));
+    EXPECT_THAT(ReadAfterQuit("lettergrid.log"), testing::HasSubstr("Would open https://example.org/privacy"));
 }
 
 TEST_F(HouseAdsTest, EachCoverShowsTheNextTip)
@@ -294,8 +299,7 @@ TEST_F(HouseAdsTest, LevelPlaysRevenueNamesTheFormatThatEarnedIt)
     game->Step();
     Tap("CloseButton");
 
-    game.reset();
-    const std::string events = Read(folder / "events.jsonl");
+    const std::string events = ReadAfterQuit("events.jsonl");
     EXPECT_THAT(events, testing::HasSubstr("\"ad_type\":\"interstitial\""));
     EXPECT_THAT(events, testing::HasSubstr("\"ad_type\":\"rewarded\""));
 }
