@@ -9,13 +9,33 @@ namespace
 {
 namespace fs = std::filesystem;
 
+constexpr const char* LOG_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+
 fs::path FreeName(const fs::path& file)
 {
     for (int number = 1;; ++number)
     {
-        if (auto name = WithSuffix(file, fmt::format(".damaged-{}", number)); !Exists(name))
+        // A missing file's log may have been set aside on its own.
+        auto name = WithSuffix(file, fmt::format(".damaged-{}", number));
+        if (!Exists(name) && !Exists(WithSuffix(name, "-wal")))
             return name;
     }
+}
+
+/// True when there was any.
+bool MoveLog(const fs::path& file, const fs::path& aside)
+{
+    bool moved = false;
+    // Left behind, the old log would be played into the new database.
+    for (const char* suffix : LOG_SUFFIXES)
+    {
+        if (Exists(WithSuffix(file, suffix)))
+        {
+            fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
+            moved = true;
+        }
+    }
+    return moved;
 }
 } // namespace
 
@@ -34,15 +54,18 @@ void SetAside(const fs::path& file, const fs::path& replacement, SecondName seco
     else if (!secondName(file, aside))
         fs::copy_file(file, aside);
 
-    // Left behind, the old log would be played into the new database.
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-    {
-        if (Exists(WithSuffix(file, suffix)))
-            fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
-    }
-
+    MoveLog(file, aside);
     if (!replacement.empty())
         fs::rename(replacement, file);
     Log::Warning("{} was set aside as {}", file.string(), aside.filename().string());
+}
+
+void PutBack(const fs::path& file, const fs::path& copy)
+{
+    if (const fs::path aside = FreeName(file); MoveLog(file, aside))
+        Log::Warning("The log of the missing {} was set aside as {}", file.string(), aside.filename().string());
+    const fs::path draft = WithSuffix(file, ".new");
+    fs::copy_file(copy, draft, fs::copy_options::overwrite_existing);
+    fs::rename(draft, file);
 }
 } // namespace Desktop

@@ -16,4 +16,8 @@ bool HardLink(const std::filesystem::path& file, const std::filesystem::path& se
 /// way leaves one of the two there. Throws std::filesystem::filesystem_error.
 void SetAside(const std::filesystem::path& file, const std::filesystem::path& replacement = {},
               SecondName secondName = HardLink);
+
+/// Puts a copy of `copy` under the name of `file`, which is missing, in one rename. A log that the missing file left
+/// is set aside first, as SetAside would. Throws std::filesystem::filesystem_error.
+void PutBack(const std::filesystem::path& file, const std::filesystem::path& copy);
 } // namespace Desktop

@@ -114,10 +114,25 @@ void SqliteSettings::Load()
 {
     const bool hasBackup = Exists(_backup);
     // A first launch on a full disk leaves an empty file, which is no loss.
-    if (!Exists(_file) || (!HasContent(_file) && !hasBackup))
+    if (!hasBackup && (!Exists(_file) || !HasContent(_file)))
         return;
 
-    if (auto saved = ReadIfSound(_file))
+    if (!Exists(_file))
+    {
+        // Deleted by hand, by a sync or by a failed move: a fresh save would overwrite the only copy at this launch.
+        if (auto copied = ReadIfSound(_backup))
+        {
+            Log::Warning("{} is missing. Going on from the copy taken at the last good launch", _file.string());
+            _values = std::move(*copied);
+            _repairDue = Repair::PutBack;
+        }
+        else
+        {
+            Log::Warning("{} is missing, and its copy is not sound. Going on from a fresh save file", _file.string());
+            _repairDue = Repair::FromNothing;
+        }
+    }
+    else if (auto saved = ReadIfSound(_file))
     {
         _values = std::move(*saved);
     }
@@ -138,7 +153,9 @@ void SqliteSettings::Connect()
 {
     if (_repairDue == Repair::FromNothing && Exists(_backup))
         SetAside(_backup);
-    if (_repairDue != Repair::None)
+    if (_repairDue == Repair::PutBack)
+        PutBack(_file, _backup);
+    else if (_repairDue != Repair::None && Exists(_file))
         SetAside(_file, _repairDue == Repair::FromBackup ? _backup : fs::path());
     _repairDue = Repair::None;
 

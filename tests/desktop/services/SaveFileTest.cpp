@@ -198,6 +198,46 @@ TEST_F(SaveFile, WhereNoHardLinkCanBeMadeTheDamagedFileIsCopiedAsideAndKeepsItsN
     EXPECT_EQ(Read(folder / "player.db.damaged-1-wal"), "its log");
 }
 
+TEST_F(SaveFile, AMissingFileIsPutBackFromTheCopyOfTheLastGoodLaunchAndTheCopyIsKept)
+{
+    SaveCoins(SqliteSettings(file), 10);
+    SaveCoins(SqliteSettings(file), 20);
+    const auto coinsInTheCopy = [this] {
+        auto copy = Database::OpenToInspect(folder / "player.db.backup");
+        auto coins = copy.Prepare("SELECT value FROM settings WHERE key = 'coins'");
+        return coins.Step() ? coins.GetValue(0) : std::nullopt;
+    };
+    for (int launch = 1; launch <= 2; ++launch)
+    {
+        std::filesystem::remove(file);
+        EXPECT_EQ(CoinsAtNextLaunch(), 10) << launch;
+        EXPECT_EQ(coinsInTheCopy(), Statement::Value(std::int64_t{10})) << launch;
+        EXPECT_EQ(CountLogged("player.db is missing"), launch);
+    }
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(SaveFile, AMissingFileLeavesItsLogAsideWhereTheCopyNeverSeesIt)
+{
+    SaveCoins(SqliteSettings(file), 10);
+    SaveCoins(SqliteSettings(file), 20);
+    std::string wal;
+    {
+        SqliteSettings settings(file);
+        settings.SetInt("coins", 30);
+        settings.Save();
+        wal = Read(folder / "player.db-wal");
+    }
+    ASSERT_THAT(wal, testing::Not(testing::IsEmpty()));
+    std::filesystem::remove(file);
+    Write(folder / "player.db-wal", wal);
+
+    EXPECT_EQ(CoinsAtNextLaunch(), 20);
+    EXPECT_EQ(CoinsAtNextLaunch(), 20);
+    EXPECT_TRUE(Read(folder / "player.db.damaged-1-wal") == wal);
+    EXPECT_EQ(CountLogged("not a sound database"), 0);
+}
+
 TEST_F(SaveFile, StartsAfreshWhenTheCopyIsDamagedToo)
 {
     Write(file, "rubbish");
@@ -208,6 +248,15 @@ TEST_F(SaveFile, StartsAfreshWhenTheCopyIsDamagedToo)
 
     SaveCoins(SqliteSettings(file), 5);
     EXPECT_EQ(CoinsAtNextLaunch(), 5);
+}
+
+TEST_F(SaveFile, StartsAfreshAndSavesWhenTheFileIsMissingAndItsCopyIsDamaged)
+{
+    Write(folder / "player.db.backup", "rubbish");
+    SaveCoins(SqliteSettings(file), 5);
+    EXPECT_EQ(Read(folder / "player.db.backup.damaged-1"), "rubbish");
+    EXPECT_EQ(CoinsAtNextLaunch(), 5);
+    EXPECT_EQ(CountLogged("Cannot write"), 0);
 }
 
 TEST_F(SaveFile, AFullDiskIsLoggedOnceAndTheNextSaveCatchesUp)
