@@ -278,6 +278,28 @@ TEST_F(SaveFile, AFullDiskIsLoggedOnceAndTheNextSaveCatchesUp)
     EXPECT_EQ(CoinsAtNextLaunch(), 3);
 }
 
+TEST_F(SaveFile, ASaveThatFailsAfterARepairDoesNotRepairAgain)
+{
+    SaveCoins(SqliteSettings(file), 10);
+    Write(file, "damaged");
+    {
+        SqliteSettings settings(file);
+        settings.SetInt("coins", 20);
+        settings.Save();
+        {
+            const FullDisk full(0);
+            settings.SetInt("level", 2);
+            settings.Save();
+        }
+        settings.SetInt("level", 3);
+        settings.Save();
+    }
+    const SqliteSettings settings(file);
+    EXPECT_EQ(settings.GetInt("coins"), 20);
+    EXPECT_EQ(settings.GetInt("level"), 3);
+    EXPECT_EQ(CountLogged("set aside"), 1);
+}
+
 TEST_F(SaveFile, IsReadOnAFullDiskEvenAfterAKill)
 {
     const int saved = KillWhileSaving({}, true, 0);
