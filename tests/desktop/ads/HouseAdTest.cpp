@@ -1,5 +1,6 @@
 #include "desktop/ads/HouseAdCover.h"
 #include "desktop/ads/HouseAdMob.h"
+#include "desktop/ads/HouseLevelPlay.h"
 #include "packages/localization/Localization.h"
 #include "support/TestApp.h"
 #include "ui/Canvas.h"
@@ -13,12 +14,13 @@ namespace Desktop
 namespace
 {
 using Platform::AdMob;
+using Platform::LevelPlay;
 
-/// House ads behind AdMob's interface, on a clock that can stall.
-class HouseAdMobTest : public testing::Test
+/// House ads behind both SDKs' interfaces, on a clock that can stall.
+class HouseAdTest : public testing::Test
 {
 protected:
-    HouseAdMobTest() { app.Add<Fennrook::Localization>(); }
+    HouseAdTest() { app.Add<Fennrook::Localization>(); }
 
     void Step()
     {
@@ -43,10 +45,11 @@ protected:
     HouseAds house{continuations};
     HouseConsent consent{app.device, app.settings, continuations};
     HouseAdMob adMob{house, consent};
+    HouseLevelPlay levelPlay{house};
 };
 
 /// A rewarded ad, shown.
-class RewardedHouseAd : public HouseAdMobTest
+class RewardedHouseAd : public HouseAdTest
 {
 protected:
     RewardedHouseAd()
@@ -106,7 +109,7 @@ TEST_F(RewardedHouseAd, FadesInWithinAFifthOfASecond)
     EXPECT_FLOAT_EQ(app.Find("HouseAd").Get<CanvasGroup>()->GetAlpha(), 1);
 }
 
-TEST_F(HouseAdMobTest, ABannerShownWhileItLoadsAppearsOnceLoaded)
+TEST_F(HouseAdTest, ABannerShownWhileItLoadsAppearsOnceLoaded)
 {
     const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
     banner->Load({});
@@ -116,7 +119,7 @@ TEST_F(HouseAdMobTest, ABannerShownWhileItLoadsAppearsOnceLoaded)
     EXPECT_TRUE(Shows("HouseBanner"));
 }
 
-TEST_F(HouseAdMobTest, ABannerHiddenWhileItLoadsStaysAwayOnceLoaded)
+TEST_F(HouseAdTest, ABannerHiddenWhileItLoadsStaysAwayOnceLoaded)
 {
     const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
     banner->Load({});
@@ -126,7 +129,7 @@ TEST_F(HouseAdMobTest, ABannerHiddenWhileItLoadsStaysAwayOnceLoaded)
     EXPECT_FALSE(Shows("HouseBanner"));
 }
 
-TEST_F(HouseAdMobTest, ABannerDestroyedWhileItLoadsNeitherLoadsNorAppears)
+TEST_F(HouseAdTest, ABannerDestroyedWhileItLoadsNeitherLoadsNorAppears)
 {
     int loads = 0;
     const auto banner = adMob.CreateBanner("unit", AdMob::Size::Banner, AdMob::Position::Bottom);
@@ -139,7 +142,7 @@ TEST_F(HouseAdMobTest, ABannerDestroyedWhileItLoadsNeitherLoadsNorAppears)
     EXPECT_FALSE(Shows("HouseBanner"));
 }
 
-TEST_F(HouseAdMobTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
+TEST_F(HouseAdTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
 {
     for (const bool destroyed : {false, true})
     {
@@ -157,6 +160,71 @@ TEST_F(HouseAdMobTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
         EXPECT_EQ(impressions, destroyed ? 0 : 1) << destroyed;
         EXPECT_EQ(paid, destroyed ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{0}) << "a house ad pays 0";
     }
+}
+/// What a full-screen ad told its network.
+struct Told
+{
+    int rewards = 0;
+    int closes = 0;
+    std::vector<double> revenue;
+};
+
+/// An interstitial behind the SDK of that name.
+class HouseInterstitial : public HouseAdTest, public testing::WithParamInterface<std::string>
+{
+protected:
+    /// Loads one and shows it, and returns what keeps it alive.
+    std::shared_ptr<void> Show(Told& told)
+    {
+        if (GetParam() == "AdMob")
+        {
+            std::shared_ptr<AdMob::FullScreenAd> ad;
+            adMob.LoadFullScreen(
+                AdMob::Format::Interstitial, "unit", {},
+                [&ad](std::shared_ptr<AdMob::FullScreenAd> loaded, const std::string&) { ad = loaded; });
+            Run(0.1f);
+            ad->Subscribe({.closed = [&told] { ++told.closes; },
+                           .paid = [&told](const AdMob::AdValue& value) { told.revenue.push_back(value.micros); }});
+            ad->Show([&told](const AdMob::Reward&) { ++told.rewards; });
+            return ad;
+        }
+        levelPlay.Subscribe({.impression = [&told](const std::optional<LevelPlay::ImpressionData>& data) {
+            told.revenue.push_back(data ? data->revenue : -1);
+        }});
+        std::shared_ptr<LevelPlay::FullScreenAd> ad = levelPlay.CreateInterstitial("unit");
+        ad->Subscribe({.closed = [&told](const std::string&) { ++told.closes; },
+                       .rewarded = [&told](const std::string&, const LevelPlay::Reward&) { ++told.rewards; }});
+        ad->Load();
+        Run(0.1f);
+        ad->Show();
+        return ad;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sdks, HouseInterstitial, testing::Values("AdMob", "LevelPlay"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(HouseInterstitial, IsAPlainCoverThatCanBeClosedAtOnceAndPaysNothing)
+{
+    Told told;
+    const std::shared_ptr<void> ad = Show(told);
+    Step();
+    ASSERT_TRUE(Shows("HouseCover"));
+    // Longer than a rewarded ad takes to pay.
+    for (int frame = 0; frame < 6 * 60; ++frame)
+    {
+        ASSERT_TRUE(app.CanTap("CloseButton")) << "frame " << frame;
+        ASSERT_FALSE(Shows("RewardMeter") || Shows("rewardEarned")) << "frame " << frame;
+        Step();
+    }
+    EXPECT_TRUE(Shows("HouseCover")) << "it waits for the player";
+
+    app.Tap("CloseButton");
+    Step();
+    EXPECT_FALSE(Shows("HouseCover"));
+    EXPECT_EQ(told.rewards, 0);
+    EXPECT_EQ(told.closes, 1);
+    EXPECT_EQ(told.revenue, std::vector<double>{0}) << "one impression, worth nothing";
 }
 } // namespace
 } // namespace Desktop
