@@ -5,7 +5,7 @@
 #include "support/TestApp.h"
 #include "ui/Canvas.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -38,6 +38,15 @@ protected:
     {
         const GameObject* found = SceneRoot().Find(name);
         return found && found->IsActiveInHierarchy();
+    }
+
+    /// What a player can read on the ads.
+    static std::vector<std::string> Read()
+    {
+        std::vector<std::string> texts;
+        for (const Label* label : SceneRoot().GetInChildren<Label>())
+            texts.push_back(label->GetText());
+        return texts;
     }
 
     TestApp app;
@@ -81,12 +90,16 @@ TEST_F(RewardedHouseAd, CountsDownTheSecondsStillToWatchAndOnlyThenOffersTheWayO
     const auto secondsLeft = [this] { return app.Find("HouseAd").Get<HouseAdCover>()->secondsLeft->GetText(); };
     Run(0.5f);
     EXPECT_EQ(secondsLeft(), "5");
+    EXPECT_THAT(Read(), testing::IsSupersetOf({"Your reward is on its way", "5"}));
+    EXPECT_THAT(Read(), testing::Not(testing::Contains("Reward earned!")));
     EXPECT_FALSE(Shows("ContinueButton"));
     Run(1);
     EXPECT_EQ(secondsLeft(), "4");
     Run(4);
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(Shows("ContinueButton"));
+    EXPECT_THAT(Read(), testing::Contains("Reward earned!"));
+    EXPECT_THAT(Read(), testing::Not(testing::Contains("Your reward is on its way")));
 }
 
 TEST_F(RewardedHouseAd, TwoClosesInOneFrameAreToldOnce)
@@ -161,39 +174,52 @@ TEST_F(HouseAdTest, ABannerDestroyedInTheFrameItAppearsRecordsNoImpression)
         EXPECT_EQ(paid, destroyed ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{0}) << "a house ad pays 0";
     }
 }
-/// What a full-screen ad told its network.
+
+/// What a full-screen ad told its network, in order, and what it paid.
 struct Told
 {
-    int rewards = 0;
-    int closes = 0;
+    std::vector<std::string> events;
     std::vector<double> revenue;
 };
 
-/// An interstitial behind the SDK of that name.
-class HouseInterstitial : public HouseAdTest, public testing::WithParamInterface<std::string>
+struct Sdk
+{
+    std::string name;
+    /// Of a cover shown and closed.
+    std::vector<std::string> toldOfACover;
+
+    friend void PrintTo(const Sdk& sdk, std::ostream* out) { *out << sdk.name; }
+};
+
+/// An interstitial behind each SDK.
+class HouseInterstitial : public HouseAdTest, public testing::WithParamInterface<Sdk>
 {
 protected:
     /// Loads one and shows it, and returns what keeps it alive.
     std::shared_ptr<void> Show(Told& told)
     {
-        if (GetParam() == "AdMob")
+        const auto tell = [&told](std::string event) {
+            return [&told, event](const auto&...) { told.events.push_back(event); };
+        };
+        if (GetParam().name == "AdMob")
         {
             std::shared_ptr<AdMob::FullScreenAd> ad;
             adMob.LoadFullScreen(
                 AdMob::Format::Interstitial, "unit", {},
                 [&ad](std::shared_ptr<AdMob::FullScreenAd> loaded, const std::string&) { ad = loaded; });
             Run(0.1f);
-            ad->Subscribe({.closed = [&told] { ++told.closes; },
+            ad->Subscribe({.opened = tell("opened"),
+                           .closed = tell("closed"),
+                           .impressionRecorded = tell("impression"),
                            .paid = [&told](const AdMob::AdValue& value) { told.revenue.push_back(value.micros); }});
-            ad->Show([&told](const AdMob::Reward&) { ++told.rewards; });
+            ad->Show(tell("reward"));
             return ad;
         }
         levelPlay.Subscribe({.impression = [&told](const std::optional<LevelPlay::ImpressionData>& data) {
             told.revenue.push_back(data ? data->revenue : -1);
         }});
         std::shared_ptr<LevelPlay::FullScreenAd> ad = levelPlay.CreateInterstitial("unit");
-        ad->Subscribe({.closed = [&told](const std::string&) { ++told.closes; },
-                       .rewarded = [&told](const std::string&, const LevelPlay::Reward&) { ++told.rewards; }});
+        ad->Subscribe({.displayed = tell("displayed"), .closed = tell("closed"), .rewarded = tell("reward")});
         ad->Load();
         Run(0.1f);
         ad->Show();
@@ -201,8 +227,10 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Sdks, HouseInterstitial, testing::Values("AdMob", "LevelPlay"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Sdks, HouseInterstitial,
+                         testing::Values(Sdk{"AdMob", {"opened", "impression", "closed"}},
+                                         Sdk{"LevelPlay", {"displayed", "closed"}}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_P(HouseInterstitial, IsAPlainCoverThatCanBeClosedAtOnceAndPaysNothing)
 {
@@ -214,7 +242,8 @@ TEST_P(HouseInterstitial, IsAPlainCoverThatCanBeClosedAtOnceAndPaysNothing)
     for (int frame = 0; frame < 6 * 60; ++frame)
     {
         ASSERT_TRUE(app.CanTap("CloseButton")) << "frame " << frame;
-        ASSERT_FALSE(Shows("RewardMeter") || Shows("rewardEarned")) << "frame " << frame;
+        ASSERT_FALSE(Shows("RewardMeter")) << "frame " << frame;
+        ASSERT_THAT(Read(), testing::Not(testing::Contains("Reward earned!"))) << "frame " << frame;
         Step();
     }
     EXPECT_TRUE(Shows("HouseCover")) << "it waits for the player";
@@ -222,8 +251,7 @@ TEST_P(HouseInterstitial, IsAPlainCoverThatCanBeClosedAtOnceAndPaysNothing)
     app.Tap("CloseButton");
     Step();
     EXPECT_FALSE(Shows("HouseCover"));
-    EXPECT_EQ(told.rewards, 0);
-    EXPECT_EQ(told.closes, 1);
+    EXPECT_EQ(told.events, GetParam().toldOfACover) << "each once, and no reward";
     EXPECT_EQ(told.revenue, std::vector<double>{0}) << "one impression, worth nothing";
 }
 } // namespace
