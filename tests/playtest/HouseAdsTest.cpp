@@ -48,6 +48,22 @@ protected:
 
     bool Shows(std::string_view name) { return game->Look().Find(name) != nullptr; }
 
+    /// What can be tapped outside the object of that name.
+    std::vector<std::string> TappableOutside(std::string_view name)
+    {
+        std::vector<std::string> names;
+        const std::function<void(const SeenObject&)> visit = [&](const SeenObject& seen) {
+            if (seen.name == name)
+                return;
+            if (seen.tappable)
+                names.push_back(seen.name);
+            for (const SeenObject& child : seen.children)
+                visit(child);
+        };
+        visit(game->Look());
+        return names;
+    }
+
     /// Quits, and reads what the game left in that file of its folder.
     std::string ReadAfterQuit(std::string_view file)
     {
@@ -201,7 +217,7 @@ TEST_F(HouseAdsTest, ConsentIsAskedOnceAndEitherAnswerLetsAdsLoad)
         Launch("de_DE");
         game->Run(5);
         game->Press(Key::Escape);
-        EXPECT_FALSE(Tappable("PlayButton"));
+        EXPECT_THAT(TappableOutside("ConsentDialog"), testing::IsEmpty()) << "the dialog takes every touch";
         EXPECT_FALSE(Tappable("CloseButton")) << "the first question needs an answer";
         EXPECT_FALSE(AdsManager::Instance()->rewarded().loaded());
         Tap(answer);
