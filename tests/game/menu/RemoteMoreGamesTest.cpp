@@ -78,6 +78,15 @@ TEST(RemoteMoreGamesTest, DrawsByWeightAmongTheGamesThatMayBeOpened)
     EXPECT_NEAR(counts["https://a.test"], 600, 40);
 }
 
+TEST(RemoteMoreGamesTest, AGameWhoseLinkHoldsABlankOrAControlIsNeverChosen)
+{
+    const auto counts = Promotion(R"([{"link":"https://a.test/a b","prob":50}, {"link":"https://a.test\t","prob":50},
+                                      {"link":"https://a.test/\u007f","prob":50}, {"link":"market://a b","prob":50},
+                                      {"link":"https://b.test","prob":1}])")
+                            .Draw(100);
+    EXPECT_THAT(counts, ElementsAre(Key("https://b.test")));
+}
+
 TEST(RemoteMoreGamesTest, WeightsWhoseSumExceedsAnIntKeepTheirProportions)
 {
     auto counts =
