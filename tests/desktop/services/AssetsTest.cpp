@@ -58,6 +58,16 @@ TEST_F(Assets, AnOutsidePictureIsMeasuredBeforeItIsDecoded)
     EXPECT_FALSE(resources.DecodeImage(R"(<svg width="1" height="1"></svg>)", 40));
 }
 
+TEST_F(Assets, ALineIsAddedAfterWhatTheFileHeld)
+{
+    const auto file = (folder / "levels.txt").string();
+    Write(file, "first\n");
+    EXPECT_TRUE(resources.AppendLine(file, "second"));
+    EXPECT_TRUE(resources.AppendLine(file, "third"));
+    EXPECT_EQ(Read(file), "first\nsecond\nthird\n");
+    EXPECT_FALSE(resources.AppendLine((folder / "missing/levels.txt").string(), "first"));
+}
+
 TEST_F(Assets, TheBuildProvidesThumbnailsAndAFontWhoseMeasuresMatchItsGlyphs)
 {
     const auto services = Launch();
