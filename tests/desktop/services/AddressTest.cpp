@@ -107,6 +107,14 @@ TEST_F(ConfigAddress, AnAddressHoldingABlankOrAControlIsRefusedInOneLineThatName
     }
 }
 
+TEST_F(ConfigAddress, TheRemoteSourcesTakeNoStoreAddress)
+{
+    for (const char* key : {"remoteConfig", "firestore.documentsUrl"})
+        EXPECT_THAT([&] { LoadWith(key, R"("market://details?id=a")"); },
+                    testing::ThrowsMessage<StartupError>(HasSubstr(fmt::format("\"{}\" must be", key))))
+            << key;
+}
+
 TEST_F(ConfigAddress, ARemoteConfigIsAFileBesideTheConfigUnlessItIsAWebAddressOfAnyCase)
 {
     EXPECT_EQ(LoadWith("remoteConfig", R"("HTTPS://R.TEST/values")").remoteConfig, "HTTPS://R.TEST/values");

@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include "desktop/services/ClipFiles.h"
 #include "desktop/services/FolderResources.h"
 #include "desktop/services/Handle.h"
 #include "desktop/services/MixerAudio.h"
@@ -17,14 +18,26 @@ protected:
     /// Writes "picture.png" and "picture.jpg": 40 by 30 pixels of half-transparent orange.
     void WritePictures() const
     {
-        const Handle<SDL_Surface, SDL_FreeSurface> surface(
-            SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 100, 0, 128));
+        const auto surface = Orange(40, 30, 128);
         IMG_SavePNG(surface.get(), (folder / "picture.png").c_str());
         IMG_SaveJPG(surface.get(), (folder / "picture.jpg").c_str(), 90);
     }
 
+    void WritePng(const std::string& name, int width, int height, std::uint8_t alpha) const
+    {
+        IMG_SavePNG(Orange(width, height, alpha).get(), (folder / (name + ".png")).c_str());
+    }
+
     FolderResources resources{AssetFolder(folder)};
+
+private:
+    static Handle<SDL_Surface, SDL_FreeSurface> Orange(int width, int height, std::uint8_t alpha)
+    {
+        Handle<SDL_Surface, SDL_FreeSurface> surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 100, 0, alpha));
+        return surface;
+    }
 };
 
 TEST_F(Assets, ResourcesAreFoundWithoutTheirExtensionAndOnlyInsideTheFolder)
@@ -52,10 +65,38 @@ TEST_F(Assets, AnOutsidePictureIsMeasuredBeforeItIsDecoded)
         for (const std::size_t length : {0, 3, 20, 24, 60})
             EXPECT_FALSE(resources.DecodeImage(bytes.substr(0, length), 40)) << name << length;
     }
+    WritePng("tall", 30, 40, 128);
+    EXPECT_TRUE(resources.DecodeImage(Read(folder / "tall.png"), 40));
+    EXPECT_FALSE(resources.DecodeImage(Read(folder / "tall.png"), 39));
+
     const auto opaque = resources.DecodeImage(Read(folder / "picture.jpg"), 40).value().pixels;
     EXPECT_THAT(std::vector(opaque.end() - 4, opaque.end()),
                 testing::ElementsAre(testing::Gt(250), testing::_, testing::Lt(5), 255));
     EXPECT_FALSE(resources.DecodeImage(R"(<svg width="1" height="1"></svg>)", 40));
+}
+
+TEST_F(Assets, AClearPixelCarriesNoColour)
+{
+    WritePng("clear", 2, 2, 0);
+    EXPECT_THAT(resources.LoadImage("clear").value().pixels, testing::Each(0));
+}
+
+TEST_F(Assets, AClipIsItsOggFile)
+{
+    Write(folder / "beep.ogg", "");
+    Write(folder / "tone.wav", "");
+    ClipFiles clips{AssetFolder(folder)};
+    EXPECT_TRUE(clips.Has("beep"));
+    EXPECT_FALSE(clips.Has("tone"));
+    EXPECT_EQ(clips.Find("beep"), folder / "beep.ogg");
+    EXPECT_FALSE(clips.Find("tone"));
+}
+
+TEST_F(Assets, AnAssetFolderThatIsAFileIsRefusedAsSuch)
+{
+    Write(folder / "assets", "");
+    EXPECT_THAT([&] { AssetFolder(folder / "assets"); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("asset folder")));
 }
 
 TEST_F(Assets, ALineIsAddedAfterWhatTheFileHeld)

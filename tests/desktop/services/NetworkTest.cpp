@@ -172,6 +172,7 @@ TEST_F(Network, TheLastGoodFetchOutlastsBadOnesAndTheRun)
             {500, "{}"},
             {200, "<html>\xFF"},
             {200, "[]"},
+            {200, R"("text")"},
             {200, R"({"a": 1e999})"},
             {200, "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}"},
             {200, "{}" + std::string(1 << 20, ' ')},
