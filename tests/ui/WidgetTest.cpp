@@ -117,6 +117,40 @@ TEST(Layout, PackedSquaresTakeAsFewRowsAsKeepThemLargest)
     }
 }
 
+TEST(Layout, PackedSquaresCentreAShortLastRowInTheirObject)
+{
+    struct Case
+    {
+        int count;
+        float width;
+        /// Around the object's centre.
+        std::vector<Rect> lastRow;
+    };
+    const Case cases[] = {
+        // Rows of four, and one short.
+        {7, 400, {{{-150, -100}, {-50, 0}}, {{-50, -100}, {50, 0}}, {{50, -100}, {150, 0}}}},
+        // Rows of four, and two short.
+        {10, 400, {{{-100, -150}, {0, -50}}, {{0, -150}, {100, -50}}}},
+    };
+    for (const auto& [count, width, lastRow] : cases)
+    {
+        TestApp app;
+        GameObject& packed = SceneRoot().AddChild("Packed").Place(Anchor::Centre, {120, -300}, {width, 0});
+        packed.Add<PackedLayout>(100, 1000);
+        // A hidden square takes no place.
+        packed.AddChild("Hidden").SetActive(false);
+        for (int i = 0; i < count; ++i)
+            packed.AddChild("Square");
+        app.Step();
+
+        const Vec2 centre = packed.WorldRect().Centre();
+        std::vector<Rect> seen;
+        for (auto square = packed.Children().end() - std::ssize(lastRow); square != packed.Children().end(); ++square)
+            seen.push_back((*square)->WorldRect().Moved(-centre));
+        EXPECT_EQ(seen, lastRow) << count << " in " << width;
+    }
+}
+
 TEST(Animator, PlaysOneClipAtATimeAndABoolOnlyWhenItChanges)
 {
     TestApp app;
