@@ -108,6 +108,64 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndNullsEveryReference)
     EXPECT_THROW(child->SetEnabled(false), std::logic_error);
 }
 
+TEST(Lifecycle, WhatIsMadeDeepUnderAHiddenObjectNeitherWakesNorRunsUntilItIsShownAndThenWakesOnce)
+{
+    Trace trace;
+    TestApp app;
+    GameObject& hidden = SceneRoot().AddChild("hidden");
+    GameObject& middle = hidden.AddChild("middle");
+    app.Step();
+    hidden.SetActive(false);
+
+    // Two levels down: "middle" is active itself, only its parent is not.
+    Probe& deep = AddProbe(middle.AddChild("lower"), trace, "deep");
+    const RoutineHandle ticking = deep.StartRoutine(deep.Ticks());
+    app.Step(3);
+    EXPECT_THAT(trace, IsEmpty());
+    EXPECT_FALSE(ticking.IsRunning());
+
+    hidden.SetActive(true);
+    app.Step();
+    hidden.SetActive(false);
+    hidden.SetActive(true);
+    app.Step();
+    EXPECT_THAT(trace, ElementsAre("deep.Awake", "deep.OnEnable", "deep.Resume", "deep.Start", "deep.Update",
+                                   "deep.OnDisable", "deep.OnEnable", "deep.Update"));
+}
+
+TEST(Lifecycle, ATemplateWakesWhatItMakesAtAnyDepthBeforeItIsReturned)
+{
+    Trace trace;
+    TestApp app;
+    Instantiate(Template<Probe>{
+        "Copy", [&](GameObject& object) -> Probe& { return AddProbe(object.AddChild("middle"), trace, "deep"); }});
+    EXPECT_THAT(trace, ElementsAre("deep.Awake", "deep.OnEnable", "deep.Resume"));
+}
+
+TEST(Lifecycle, DestroyingAnObjectEndsEveryWokenComponentBelowItHiddenOrNotAndNoOther)
+{
+    Trace trace;
+    TestApp app;
+    GameObject& parent = SceneRoot().AddChild("parent");
+    AddProbe(parent, trace, "shown");
+    const Ref<Probe> hidden = AddProbe(parent, trace, "hidden");
+    const Ref<Probe> deep = AddProbe(hidden->Object(), trace, "deep");
+    GameObject& asleep = parent.AddChild("asleep");
+    asleep.SetActive(false);
+    const Ref<Probe> never = AddProbe(asleep, trace, "never");
+    app.Step();
+    hidden->Object().SetActive(false);
+    app.Step();
+
+    trace.clear();
+    parent.Destroy();
+    app.Step();
+
+    EXPECT_THAT(
+        trace, ElementsAre("shown.Update", "shown.OnDisable", "shown.OnDestroy", "hidden.OnDestroy", "deep.OnDestroy"));
+    EXPECT_FALSE(hidden || deep || never);
+}
+
 TEST(Lifecycle, NoticesComeOncePerChangeAndQuitComesBeforeDestruction)
 {
     Trace trace;

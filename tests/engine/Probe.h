@@ -16,6 +16,16 @@ public:
     std::string hookedStep;
     std::function<void()> hook;
 
+    /// Notes a "Tick" every frame from its start.
+    Routine Ticks()
+    {
+        for (;;)
+        {
+            Note("Tick");
+            co_await NextFrame();
+        }
+    }
+
 private:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
