@@ -1,0 +1,169 @@
+#include "XServer.h"
+#include "desktop/window/FrameLoop.h"
+
+#include "../services/Sandbox.h"
+#include "engine/Application.h"
+#include "ui/Button.h"
+
+#include <SDL_events.h>
+#include <SDL_timer.h>
+
+namespace Desktop
+{
+namespace
+{
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// Takes its steps one after the other in the frames of the real loop, each a while after the last, and quits after
+/// the last one. It gives up after a while of waiting for a step whose condition never comes true.
+class Script final : public Component
+{
+public:
+    struct Step
+    {
+        Clock::duration after;
+        std::function<void()> act;
+        std::function<bool()> ready = [] { return true; };
+    };
+
+    explicit Script(std::vector<Step> steps) : _steps(std::move(steps)) {}
+
+private:
+    void Update() override
+    {
+        const Clock::time_point now = Clock::now();
+        if (_next == _steps.size() || now - _last > 10s)
+        {
+            if (_next < _steps.size())
+                ADD_FAILURE() << "step " << _next << " was never ready";
+            Application::Quit();
+            return;
+        }
+        const Step& step = _steps[_next];
+        if (now - _last < step.after || !step.ready())
+            return;
+        step.act();
+        _last = now;
+        ++_next;
+    }
+
+    std::vector<Step> _steps;
+    std::size_t _next = 0;
+    Clock::time_point _last = Clock::now();
+};
+
+/// The game in its real window on a display of its own.
+class WindowTest : public Sandbox
+{
+protected:
+    /// Runs the scene in the window until its script ends.
+    void Play(const std::function<void(GameObject&)>& scene)
+    {
+        Window window("Lettergrid");
+        Host host({.dataFolder = folder / "data", .headless = true, .clock = clock}, window.GetRenderer(),
+                  {{"Scene", scene}}, 1);
+        FrameLoop(window, host).Run();
+    }
+
+    static void Push(SDL_Event event)
+    {
+        event.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&event);
+    }
+
+    static void Notice(Uint8 notice) { Push({.window = {.type = SDL_WINDOWEVENT, .windowID = 1, .event = notice}}); }
+
+    XServer display;
+};
+
+TEST_F(WindowTest, AResizedWindowIsMeasuredLaidOutAndTappedAtItsNewSize)
+{
+    std::string tap;
+    std::vector<std::string> pressed;
+    Platform::Screen screen;
+    Play([&](GameObject& root) {
+        // The top right quarter of the screen, whatever its shape.
+        GameObject& corner = root.AddChild("Corner").Place({{0.75f, 0.75f}, {1, 1}}, Vec2{0}, Vec2{0});
+        corner.Add<Image>().SetRaycastTarget(true);
+        Button& button = corner.Add<Button>();
+        button.onClick.Add(&button, [&] { pressed.push_back(tap); });
+
+        // Its centre is at x 787.5 and y 75 in a window of 900 x 600, and outside one of the first size.
+        const auto press = [&](std::string kind, SDL_Event down, SDL_Event up) {
+            return std::vector<Script::Step>{{50ms, [=, &tap] { tap = kind, Push(down); }}, {50ms, [=] { Push(up); }}};
+        };
+        const auto click = [&](Uint32 type) {
+            return SDL_Event{.button = {.type = type, .windowID = 1, .button = SDL_BUTTON_LEFT, .x = 787, .y = 75}};
+        };
+        const auto touch = [&](Uint32 type) {
+            return SDL_Event{
+                .tfinger = {.type = type, .touchId = 1, .fingerId = 1, .x = 0.875f, .y = 0.125f, .windowID = 1}};
+        };
+
+        std::vector<Script::Step> steps{
+            {100ms,
+             [&] {
+                 screen = Services().device.GetScreen();
+                 display.ResizeWindow("Lettergrid", 900, 600);
+             }},
+            {0s, [&] { screen = Services().device.GetScreen(); },
+             [&] { return Services().device.GetScreen().width != screen.width; }},
+        };
+        for (auto&& part : {press("click", click(SDL_MOUSEBUTTONDOWN), click(SDL_MOUSEBUTTONUP)),
+                            press("touch", touch(SDL_FINGERDOWN), touch(SDL_FINGERUP))})
+            steps.insert(steps.end(), part.begin(), part.end());
+        steps.push_back({100ms, [] {}});
+        root.AddChild("Script").Add<Script>(std::move(steps));
+    });
+
+    EXPECT_EQ(std::pair(screen.width, screen.height), std::pair(900, 600));
+    EXPECT_EQ(screen.safeArea, (Platform::ScreenArea{0, 0, 900, 600}));
+    EXPECT_THAT(pressed, testing::ElementsAre("click", "touch"));
+}
+
+TEST_F(WindowTest, APictureThatWasCoveredIsDrawnAgainThoughNothingInTheGameChanged)
+{
+    std::vector<std::uint32_t> seen;
+    Play([&](GameObject& root) {
+        const Color orange = Color::Hex(0xFFB53F);
+        root.AddChild("Paper").Fill().Add<Image>(Box{.fill = {orange, orange}});
+        const auto look = [&] { seen.push_back(display.ColourAt("Lettergrid", 200, 300)); };
+        root.AddChild("Script").Add<Script>(std::vector<Script::Step>{
+            {500ms, look},
+            {0s, [&] { display.CoverWindow("Lettergrid"); }},
+            {500ms, look},
+        });
+    });
+
+    EXPECT_THAT(seen, testing::ElementsAre(0xFFB53F, 0xFFB53F));
+}
+
+TEST_F(WindowTest, TheWindowOffersTheLogoAsItsIconNoWiderThanTheDesktopNeedsAndWithClearEdges)
+{
+    XServer::Icon icon;
+    Play([&](GameObject& root) {
+        root.AddChild("Script").Add<Script>(
+            std::vector<Script::Step>{{100ms, [&] { icon = display.GetIcon("Lettergrid"); }}});
+    });
+
+    // The logo is drawn at 512 pixels, on a blue rounded square.
+    ASSERT_EQ(std::pair(icon.width, icon.height), std::pair(256, 256));
+    int edges = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+        {
+            // The colour of a pixel that the corner's curve crosses is the blue of the square, however little of it
+            // the curve leaves; below a tenth, rounding would hide it.
+            const std::uint32_t pixel = icon.pixels[y * icon.width + x];
+            if (const std::uint32_t alpha = pixel >> 24; alpha > 25 && alpha < 255)
+            {
+                ++edges;
+                EXPECT_GE(pixel & 0xFF, 0xD8u) << fmt::format("{:08X} at {}, {}", pixel, x, y);
+            }
+        }
+    EXPECT_GT(edges, 10);
+}
+
+} // namespace
+} // namespace Desktop
