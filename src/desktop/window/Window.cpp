@@ -6,8 +6,12 @@
 
 #include <SDL_hints.h>
 #include <SDL_keyboard.h>
+#include <SDL_loadso.h>
 
 #include <algorithm>
+
+// Last, for its Xlib macros.
+#include <SDL_syswm.h>
 
 namespace Desktop
 {
@@ -54,6 +58,24 @@ void Unpremultiply(Platform::Bitmap& bitmap)
             for (std::size_t i = pixel; i < pixel + 3; ++i)
                 bitmap.pixels[i] = static_cast<std::uint8_t>(std::min(bitmap.pixels[i] * 255 / alpha, 255));
 }
+
+/// SDL lets go of an X screen saver only through the session bus, and so leaves the server's own suspension of it in
+/// place for as long as the game runs wherever no screen saver answers on the bus.
+void ResumeXScreenSaver(SDL_Window* window)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    using Suspend = void (*)(Display*, Bool);
+    static const Suspend suspend = [] {
+        void* library = SDL_LoadObject("libXss.so.1");
+        return library ? reinterpret_cast<Suspend>(SDL_LoadFunction(library, "XScreenSaverSuspend")) : nullptr;
+    }();
+    // Undoing a suspension that the server does not hold does nothing.
+    if (suspend)
+        suspend(system.info.x11.display, False);
+}
 } // namespace
 
 Window::Window(const std::string& title) : _window(Open(title)), _renderer(*_window, true)
@@ -78,10 +100,15 @@ void Window::Show()
 
 void Window::KeepScreenAwake(bool awake)
 {
+    if (awake != SDL_IsScreenSaverEnabled())
+        return;
     if (awake)
         SDL_DisableScreenSaver();
     else
+    {
         SDL_EnableScreenSaver();
+        ResumeXScreenSaver(_window.get());
+    }
 }
 
 Vec2 Window::GetPixelSize() const

@@ -165,5 +165,26 @@ TEST_F(WindowTest, TheWindowOffersTheLogoAsItsIconNoWiderThanTheDesktopNeedsAndW
     EXPECT_GT(edges, 10);
 }
 
+TEST_F(WindowTest, TheScreenSaverIsHeldOffWhileTheGameKeepsTheScreenAwakeAndIsNotMinimised)
+{
+    display.SetScreenSaverTimeout(1);
+    std::vector<std::string> seen;
+    Play([&](GameObject& root) {
+        const auto look = [&](const char* moment) {
+            seen.push_back(fmt::format("{}: {}", moment, display.IsScreenSaverOn() ? "on" : "off"));
+        };
+        const auto keepAwake = [](bool awake) { Services().device.SetNeverSleep(awake); };
+        root.AddChild("Script").Add<Script>(std::vector<Script::Step>{
+            {2s, [=] { look("not asked"), keepAwake(true); }},
+            {2s, [=] { look("asked"), keepAwake(false); }},
+            {2s, [=] { look("let go"), keepAwake(true), Notice(SDL_WINDOWEVENT_MINIMIZED); }},
+            {2s, [=] { look("asked while minimised"), Notice(SDL_WINDOWEVENT_RESTORED); }},
+            {2s, [=] { look("asked and restored"); }},
+        });
+    });
+
+    EXPECT_THAT(seen, testing::ElementsAre("not asked: on", "asked: off", "let go: on", "asked while minimised: on",
+                                           "asked and restored: off"));
+}
 } // namespace
 } // namespace Desktop
