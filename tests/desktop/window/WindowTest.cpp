@@ -53,6 +53,15 @@ private:
     Clock::time_point _last = Clock::now();
 };
 
+class FrameCounter final : public Component
+{
+public:
+    int frames = 0;
+
+private:
+    void Update() override { ++frames; }
+};
+
 /// The game in its real window on a display of its own.
 class WindowTest : public Sandbox
 {
@@ -139,14 +148,37 @@ TEST_F(WindowTest, APictureThatWasCoveredIsDrawnAgainThoughNothingInTheGameChang
     EXPECT_THAT(seen, testing::ElementsAre(0xFFB53F, 0xFFB53F));
 }
 
-TEST_F(WindowTest, TheWindowOffersTheLogoAsItsIconNoWiderThanTheDesktopNeedsAndWithClearEdges)
+TEST_F(WindowTest, AMinimisedGameTakesFewFramesASecond)
 {
-    XServer::Icon icon;
+    int minimised = 0;
+    int shown = 0;
     Play([&](GameObject& root) {
-        root.AddChild("Script").Add<Script>(
-            std::vector<Script::Step>{{100ms, [&] { icon = display.GetIcon("Lettergrid"); }}});
+        FrameCounter& counter = root.AddChild("Counter").Add<FrameCounter>();
+        root.AddChild("Script").Add<Script>(std::vector<Script::Step>{
+            {100ms, [&] { Notice(SDL_WINDOWEVENT_MINIMIZED), counter.frames = 0; }},
+            {1s, [&] { minimised = counter.frames, Notice(SDL_WINDOWEVENT_RESTORED), counter.frames = 0; }},
+            {1s, [&] { shown = counter.frames; }},
+        });
     });
 
+    // Ten frames a second, where a still picture on show has sixty.
+    EXPECT_LE(minimised, 12);
+    EXPECT_GE(shown, 20);
+}
+
+TEST_F(WindowTest, TheWindowOffersTheDesktopItsLeastSizeAndTheLogoAsItsIconNoWiderThanNeededAndWithClearEdges)
+{
+    std::pair<int, int> leastSize;
+    XServer::Icon icon;
+    Play([&](GameObject& root) {
+        const auto look = [&] {
+            leastSize = display.GetLeastSize("Lettergrid");
+            icon = display.GetIcon("Lettergrid");
+        };
+        root.AddChild("Script").Add<Script>(std::vector<Script::Step>{{100ms, look}});
+    });
+
+    EXPECT_EQ(leastSize, std::pair(216, 384));
     // The logo is drawn at 512 pixels, on a blue rounded square.
     ASSERT_EQ(std::pair(icon.width, icon.height), std::pair(256, 256));
     int edges = 0;

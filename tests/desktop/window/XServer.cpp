@@ -166,6 +166,16 @@ void XServer::CoverWindow(const std::string& title)
     XSync(display, False);
 }
 
+std::pair<int, int> XServer::GetLeastSize(const std::string& title)
+{
+    XSizeHints hints{};
+    long given = 0;
+    const ::Window window = FindWindow(title);
+    if (!window || !XGetWMNormalHints(AsDisplay(_display), window, &hints, &given) || !(hints.flags & PMinSize))
+        return {0, 0};
+    return {hints.min_width, hints.min_height};
+}
+
 XServer::Icon XServer::GetIcon(const std::string& title)
 {
     ::Display* display = AsDisplay(_display);

@@ -38,6 +38,8 @@ public:
         /// As 0xAARRGGBB, in rows from the top.
         std::vector<std::uint32_t> pixels;
     };
+    /// The size that the window asks a window manager not to make it smaller than; 0 by 0 when it asks nothing.
+    std::pair<int, int> GetLeastSize(const std::string& title);
     /// The largest of the icons that the window offers the desktop.
     Icon GetIcon(const std::string& title);
 
