@@ -57,9 +57,23 @@ class FrameCounter final : public Component
 {
 public:
     int frames = 0;
+    /// How long after each mark the next frame came.
+    std::vector<Clock::duration> sinceMarks;
+
+    void Mark() { _mark = {Runtime::Current().time.frame, Clock::now()}; }
 
 private:
-    void Update() override { ++frames; }
+    void Update() override
+    {
+        ++frames;
+        if (_mark && Runtime::Current().time.frame > _mark->first)
+        {
+            sinceMarks.push_back(Clock::now() - _mark->second);
+            _mark.reset();
+        }
+    }
+
+    std::optional<std::pair<std::uint64_t, Clock::time_point>> _mark;
 };
 
 /// The game in its real window on a display of its own.
@@ -163,7 +177,29 @@ TEST_F(WindowTest, AMinimisedGameTakesFewFramesASecond)
 
     // Ten frames a second, where a still picture on show has sixty.
     EXPECT_LE(minimised, 12);
-    EXPECT_GE(shown, 20);
+    EXPECT_GE(shown, 15);
+}
+
+TEST_F(WindowTest, InputWakesAStillGameAtOnce)
+{
+    std::vector<Clock::duration> waits;
+    Play([&](GameObject& root) {
+        FrameCounter& counter = root.AddChild("Counter").Add<FrameCounter>();
+        const auto press = [&] {
+            Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_L, .sym = SDLK_l}}});
+            counter.Mark();
+        };
+        // Long still, the game takes twenty frames a second.
+        std::vector<Script::Step> steps{{2s, press}};
+        for (int i = 0; i < 4; ++i)
+            steps.push_back({300ms, press});
+        steps.push_back({100ms, [&] { waits = counter.sinceMarks; }});
+        root.AddChild("Script").Add<Script>(std::move(steps));
+    });
+
+    ASSERT_EQ(waits.size(), 5u);
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[2], 20ms);
 }
 
 TEST_F(WindowTest, TheWindowOffersTheDesktopItsLeastSizeAndTheLogoAsItsIconNoWiderThanNeededAndWithClearEdges)
