@@ -2,6 +2,7 @@
 #include "desktop/window/FrameLoop.h"
 
 #include "../services/Sandbox.h"
+#include "desktop/services/SqliteSettings.h"
 #include "engine/Application.h"
 #include "ui/Button.h"
 
@@ -162,19 +163,32 @@ TEST_F(WindowTest, APictureThatWasCoveredIsDrawnAgainThoughNothingInTheGameChang
     EXPECT_THAT(seen, testing::ElementsAre(0xFFB53F, 0xFFB53F));
 }
 
-TEST_F(WindowTest, AMinimisedGameTakesFewFramesASecond)
+TEST_F(WindowTest, AMinimisedGameIsSavedAndTakesFewFramesASecond)
 {
+    int saved = 0;
     int minimised = 0;
     int shown = 0;
     Play([&](GameObject& root) {
         FrameCounter& counter = root.AddChild("Counter").Add<FrameCounter>();
+        const auto minimise = [&] {
+            Services().settings.SetInt("Language", 34);
+            Notice(SDL_WINDOWEVENT_MINIMIZED);
+            counter.frames = 0;
+        };
+        const auto restore = [&] {
+            minimised = counter.frames;
+            saved = SqliteSettings(folder / "data/player.db").GetInt("Language");
+            Notice(SDL_WINDOWEVENT_RESTORED);
+            counter.frames = 0;
+        };
         root.AddChild("Script").Add<Script>(std::vector<Script::Step>{
-            {100ms, [&] { Notice(SDL_WINDOWEVENT_MINIMIZED), counter.frames = 0; }},
-            {1s, [&] { minimised = counter.frames, Notice(SDL_WINDOWEVENT_RESTORED), counter.frames = 0; }},
+            {100ms, minimise},
+            {1s, restore},
             {1s, [&] { shown = counter.frames; }},
         });
     });
 
+    EXPECT_EQ(saved, 34);
     // Ten frames a second, where a still picture on show has sixty.
     EXPECT_LE(minimised, 12);
     EXPECT_GE(shown, 15);
