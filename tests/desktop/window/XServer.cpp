@@ -28,6 +28,24 @@ namespace
 
 XServer::XServer()
 {
+    try
+    {
+        Start();
+    }
+    catch (...)
+    {
+        Stop();
+        throw;
+    }
+}
+
+XServer::~XServer()
+{
+    Stop();
+}
+
+void XServer::Start()
+{
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw std::runtime_error("cannot make a pipe");
@@ -64,7 +82,7 @@ XServer::XServer()
         throw std::runtime_error("cannot connect to " + name);
 }
 
-XServer::~XServer()
+void XServer::Stop()
 {
     for (const auto& [variable, value] : _environment)
         if (value.empty())

@@ -44,6 +44,8 @@ public:
     Icon GetIcon(const std::string& title);
 
 private:
+    void Start();
+    void Stop();
     unsigned long FindWindow(const std::string& title);
 
     pid_t _server = -1;
