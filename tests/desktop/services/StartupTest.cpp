@@ -189,12 +189,18 @@ TEST(Locale, GivesLanguageCountryAndDateForm)
         {"en_US.UTF-8", "en US 3/7/2026"}, {"en_GB", "en GB 07/03/2026"}, {"de_AT@euro", "de AT 07.03.2026"},
         {"pt-br", "pt BR 07/03/2026"},     {"ru", "ru - 07.03.2026"},     {"fr_CA", "fr CA 2026-03-07"},
         {"es_419", "es - 07/03/2026"},     {"C.UTF-8", "en - 3/7/2026"},  {"", "en - 3/7/2026"},
+        {"en_PH", "en PH 3/7/2026"},       {"es_US", "es US 3/7/2026"},   {"en_CA", "en CA 2026-03-07"},
+        {"en_ZA", "en ZA 2026/03/07"},     {"fr_CH", "fr CH 07.03.2026"}, {"it_CH", "it CH 07.03.2026"},
+        {"it_IT", "it IT 07/03/2026"},     {"nl_BE", "nl BE 07-03-2026"}, {"sv_SE", "sv SE 2026-03-07"},
+        {"ja_JP", "ja JP 2026/03/07"},     {"zh_TW", "zh TW 2026/3/7"},   {"uk_UA", "uk UA 07.03.2026"},
+        {"pl_PL", "pl PL 07.03.2026"},     {"tr_TR", "tr TR 07.03.2026"},
     };
     for (const auto& [name, expected] : cases)
     {
         const Locale locale = Locale::Parse(name);
         EXPECT_EQ(fmt::format("{} {} {}", locale.language, locale.country.value_or("-"), locale.FormatDate(2026, 3, 7)),
-                  expected);
+                  expected)
+            << name;
     }
 }
 } // namespace
