@@ -17,9 +17,10 @@ protected:
     AndroidStandIns& Start(bool realTime)
     {
         android.emplace(settings, watchdog, realTime);
-        android->SetReceiver("SystemControlFNK", [this](const std::string& method, const std::string&) {
+        android->SetReceiver("SystemControlFNK", [this](const std::string& method, const std::string& text) {
             EXPECT_EQ(method, "ANRDetected");
             ++reports;
+            told = text;
         });
         android->CallStatic("SystemControlFNK", "create", {});
         android->CallStatic("SystemControlFNK", "start", {});
@@ -36,6 +37,7 @@ protected:
     Watchdog watchdog{LIMIT};
     std::optional<AndroidStandIns> android;
     int reports = 0;
+    std::string told;
 };
 
 TEST_F(AndroidStandInsTest, AStallIsReportedUnlessSuspended)
@@ -48,6 +50,42 @@ TEST_F(AndroidStandInsTest, AStallIsReportedUnlessSuspended)
     watchdog.SetSuspended(false);
     for (int tries = 0; reports == 0 && tries < 100; ++tries)
         Stall();
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(AndroidStandInsTest, AStallIsToldWithItsLength)
+{
+    Start(true);
+    const auto before = std::chrono::steady_clock::now();
+    Stall();
+    const auto silence =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+    ASSERT_EQ(reports, 1);
+    int toldMilliseconds = -1;
+    EXPECT_EQ(std::sscanf(told.c_str(), "The main loop stalled for %d ms", &toldMilliseconds), 1) << told;
+    EXPECT_GE(toldMilliseconds, LIMIT.count());
+    EXPECT_LE(toldMilliseconds, silence.count());
+    EXPECT_TRUE(told.ends_with(" ms")) << told;
+}
+
+TEST_F(AndroidStandInsTest, TheGamesLoopIsWatchedForStallsButNotInTheBackground)
+{
+    DesktopServices services({.dataFolder = folder / "data", .clock = clock});
+    Platform::AndroidBridge& bridge = services.Get().android;
+    bridge.SetReceiver("SystemControlFNK", [this](const std::string&, const std::string&) { ++reports; });
+    bridge.CallStatic("SystemControlFNK", "create", {});
+    bridge.CallStatic("SystemControlFNK", "start", {});
+    // Past the five seconds that the game's own watchdog allows.
+    constexpr auto Silence = 6s;
+
+    services.SetInBackground(true);
+    std::this_thread::sleep_for(Silence);
+    services.Poll();
+    EXPECT_EQ(reports, 0);
+
+    services.SetInBackground(false);
+    std::this_thread::sleep_for(Silence);
+    services.Poll();
     EXPECT_EQ(reports, 1);
 }
 
@@ -85,7 +123,11 @@ TEST_F(AndroidStandInsTest, SharedPreferencesOutliveTheRunApartFromTheGamesKeys)
                                                  {Platform::AndroidBridge::CurrentActivity{}, "key", text});
     };
     EXPECT_EQ(call(Launch(), "getString", "default"), "default");
-    call(Launch(), "saveString", "value");
+    {
+        const auto services = Launch();
+        call(services, "saveString", "value");
+        EXPECT_EQ(SqliteSettings(folder / "data/player.db").GetString("SharedPreferences/key"), "value");
+    }
     EXPECT_EQ(call(Launch(), "getString", "default"), "value");
     EXPECT_FALSE(Launch().Get().settings.HasKey("key"));
 }
