@@ -102,6 +102,18 @@ TEST_F(Speakers, AClipEndsUnlessItLoops)
     EXPECT_TRUE(IsHeardLater());
 }
 
+TEST_F(Speakers, OneShotsOverlapEachAtItsOwnVolume)
+{
+    MixerAudio audio(assets);
+    audio.SetListening(true);
+    const auto loud = audio.OpenChannel();
+    const auto muted = audio.OpenChannel();
+    muted->SetVolume(0);
+    loud->PlayOneShot(Long);
+    muted->PlayOneShot(Short);
+    EXPECT_TRUE(IsHeardLater());
+}
+
 TEST_F(Speakers, APausedChannelDropsNewOneShotsUntilPlayingResumesIt)
 {
     MixerAudio audio(assets);
