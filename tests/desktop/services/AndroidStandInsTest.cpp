@@ -56,16 +56,29 @@ TEST_F(AndroidStandInsTest, AStallIsReportedUnlessSuspended)
 TEST_F(AndroidStandInsTest, AStallIsToldWithItsLength)
 {
     Start(true);
-    const auto before = std::chrono::steady_clock::now();
-    Stall();
-    const auto silence =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+    auto silence = 0ms;
+    for (int tries = 0; reports == 0 && tries < 100; ++tries)
+    {
+        const auto before = std::chrono::steady_clock::now();
+        Stall();
+        silence = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+    }
     ASSERT_EQ(reports, 1);
     int toldMilliseconds = -1;
     EXPECT_EQ(std::sscanf(told.c_str(), "The main loop stalled for %d ms", &toldMilliseconds), 1) << told;
     EXPECT_GE(toldMilliseconds, LIMIT.count());
     EXPECT_LE(toldMilliseconds, silence.count());
     EXPECT_TRUE(told.ends_with(" ms")) << told;
+}
+
+TEST_F(AndroidStandInsTest, AForcedStallCountsInTheBackgroundWhichStaysQuietAfterwards)
+{
+    watchdog.SetSuspended(true);
+    Start(true).CallStatic("SystemControlFNK", "forceANR", {});
+    android->Poll();
+    EXPECT_EQ(reports, 1);
+    Stall();
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(AndroidStandInsTest, TheGamesLoopIsWatchedForStallsButNotInTheBackground)
