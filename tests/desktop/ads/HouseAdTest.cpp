@@ -1,13 +1,10 @@
+#include "HouseScreen.h"
 #include "desktop/ads/HouseAdCover.h"
 #include "desktop/ads/HouseAdMob.h"
 #include "desktop/ads/HouseLevelPlay.h"
-#include "packages/localization/Localization.h"
-#include "support/TestApp.h"
 #include "ui/Canvas.h"
 
 #include <gmock/gmock.h>
-
-#include <cmath>
 
 namespace Desktop
 {
@@ -17,29 +14,9 @@ using Platform::AdMob;
 using Platform::LevelPlay;
 
 /// House ads behind both SDKs' interfaces, on a clock that can stall.
-class HouseAdTest : public testing::Test
+class HouseAdTest : public HouseScreen
 {
 protected:
-    HouseAdTest() { app.Add<Fennrook::Localization>(); }
-
-    void Step()
-    {
-        continuations.RunWaiting();
-        app.Step();
-    }
-
-    void Run(float seconds)
-    {
-        for (long frames = std::lround(seconds * 60); frames > 0; --frames)
-            Step();
-    }
-
-    static bool Shows(std::string_view name)
-    {
-        const GameObject* found = SceneRoot().Find(name);
-        return found && found->IsActiveInHierarchy();
-    }
-
     /// What a player can read on the ads.
     static std::vector<std::string> Read()
     {
@@ -49,8 +26,6 @@ protected:
         return texts;
     }
 
-    TestApp app;
-    Continuations continuations;
     HouseAds house{continuations};
     HouseConsent consent{app.device, app.settings, continuations};
     HouseAdMob adMob{house, consent};

@@ -1,9 +1,6 @@
 #include "desktop/ads/HouseConsent.h"
+#include "HouseScreen.h"
 #include "engine/Runtime.h"
-#include "packages/localization/Localization.h"
-#include "support/TestApp.h"
-
-#include <gtest/gtest.h>
 
 namespace Desktop
 {
@@ -12,17 +9,9 @@ namespace
 using Status = Platform::Consent::Status;
 
 /// The desktop's consent service, for a player whose locale names a country.
-class HouseConsentTest : public testing::Test
+class HouseConsentTest : public HouseScreen
 {
 protected:
-    HouseConsentTest() { app.Add<Fennrook::Localization>(); }
-
-    void Step()
-    {
-        continuations.RunWaiting();
-        app.Step();
-    }
-
     Status StatusIn(std::optional<std::string> country)
     {
         app.device.country = std::move(country);
@@ -41,14 +30,8 @@ protected:
         Step();
     }
 
-    bool Asking() const
-    {
-        const GameObject* dialog = SceneRoot().Find("ConsentDialog");
-        return dialog && dialog->IsActiveInHierarchy();
-    }
+    static bool Asking() { return Shows("ConsentDialog"); }
 
-    TestApp app;
-    Continuations continuations;
     HouseConsent consent{app.device, app.settings, continuations};
     int dismissals = 0;
 };
