@@ -12,8 +12,8 @@ namespace Desktop
 /// The save file. It is read once, into memory, and each save is one transaction.
 ///
 /// Every good launch leaves a copy in "<file>.backup". A file that is not a sound database is set aside, and that copy
-/// takes its place; a missing file is replaced by a copy of it. A disk that refuses writes is logged once, and every
-/// save tries again with all that is unsaved. The caller sees to it that nobody else writes the file.
+/// takes its place; a missing file is replaced by a copy of the backup. A disk that refuses writes is logged once, and
+/// every save tries again with all that is unsaved. The caller sees to it that nobody else writes the file.
 class SqliteSettings final : public Platform::Settings
 {
 public:
